@@ -1,0 +1,38 @@
+#include "core/SysExAssembler.h"
+
+bool SysExAssembler::addPiece(const juce::uint8* data, int size, juce::MemoryBlock& complete)
+{
+    if (data == nullptr || size <= 0)
+        return false;
+
+    if (data[0] == 0xF0)
+    {
+        buffer.replaceAll(data, static_cast<size_t>(size));
+    }
+    else
+    {
+        // Real-time bytes are never part of a SysEx piece.
+        if (data[0] >= 0xF8 || buffer.getSize() == 0)
+            return false;
+        buffer.append(data, static_cast<size_t>(size));
+    }
+
+    const auto n = buffer.getSize();
+    const auto* bytes = static_cast<const juce::uint8*>(buffer.getData());
+    if (n > 0 && bytes[0] == 0xF0 && bytes[n - 1] == 0xF7)
+    {
+        complete = buffer;
+        buffer.reset();
+        return true;
+    }
+    return false;
+}
+
+bool SysExAssembler::takePending(juce::MemoryBlock& pending)
+{
+    if (buffer.getSize() == 0)
+        return false;
+    pending = buffer;
+    buffer.reset();
+    return true;
+}
