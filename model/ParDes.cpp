@@ -778,6 +778,8 @@ int kindForObjectFormat(int code)
     }
 }
 
+// Not yet wired: the device model does not hold its object banks yet, so
+// every slot reads as empty until it does.
 juce::String objectName(ZP8Class* model, int kind, int id)
 {
     juce::ignoreUnused(model, kind, id);
