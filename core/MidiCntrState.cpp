@@ -231,7 +231,7 @@ void MidiCntrState::handleIncomingMidiMessage(juce::MidiInput*, const juce::Midi
     const int d1 = size > 1 ? data[1] : 0;
     const int d2 = size > 2 ? data[2] : 0;
 
-    if (status < 0xF0)
+    if (status >= 0x80 && status < 0xF0)
     {
         if (kind == 0x80 || (kind == 0x90 && d2 == 0) || (kind == 0xB0 && d1 == 123))
             return;
