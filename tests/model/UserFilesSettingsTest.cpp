@@ -11,7 +11,11 @@ juce::File settingsFile()
 
 struct CleanSettings
 {
-    CleanSettings() { settingsFile().deleteFile(); }
+    CleanSettings()
+    {
+        UserFiles::libraryFolder().createDirectory();
+        settingsFile().deleteFile();
+    }
     ~CleanSettings() { settingsFile().deleteFile(); }
 };
 } // namespace
