@@ -1,12 +1,12 @@
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "app/JUCEHelloWorldApplication.h"
+#include "app/SignalQuitter.h"
 
-class PlaceholderApplication : public juce::JUCEApplication
+JUCE_CREATE_APPLICATION_DEFINE(JUCEHelloWorldApplication)
+
+int main(int argc, char* argv[])
 {
-public:
-    const juce::String getApplicationName() override { return "Quellmar Toren"; }
-    const juce::String getApplicationVersion() override { return "1.0.9"; }
-    void initialise(const juce::String&) override {}
-    void shutdown() override {}
-};
-
-START_JUCE_APPLICATION(PlaceholderApplication)
+    // Before the framework starts any thread.
+    SignalQuitter::blockTerminationSignals();
+    juce::JUCEApplicationBase::createInstance = &juce_CreateApplication;
+    return juce::JUCEApplicationBase::main(argc, const_cast<const char**>(argv));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/CommandLineOptions.h"
+#include "app/HelloWorldWindow.h"
+#include "app/SignalQuitter.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+class SimulatedInstrumentPort;
+
+class JUCEHelloWorldApplication : public juce::JUCEApplication
+{
+public:
+    JUCEHelloWorldApplication() = default;
+
+    const juce::String getApplicationName() override { return "Quellmar Toren"; }
+    const juce::String getApplicationVersion() override { return "1.0.9"; }
+    bool moreThanOneInstanceAllowed() override { return true; }
+
+    void initialise(const juce::String& commandLine) override;
+    void shutdown() override;
+    void systemRequestedQuit() override;
+
+private:
+    void addVirtualPorts(const CommandLineOptions& options);
+
+    std::shared_ptr<SimulatedInstrumentPort> simulator;
+    std::unique_ptr<SignalQuitter> signalQuitter;
+    std::unique_ptr<HelloWorldWindow> mainWindow;
+};

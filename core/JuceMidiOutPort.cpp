@@ -1,0 +1,39 @@
+#include "core/JuceMidiOutPort.h"
+
+std::unique_ptr<MidiOutPort> JuceMidiOutPort::open(int index)
+{
+    const auto devices = juce::MidiOutput::getAvailableDevices();
+    if (index < 0 || index >= devices.size())
+        return nullptr;
+    auto device = juce::MidiOutput::openDevice(devices[index].identifier);
+    if (device == nullptr)
+        return nullptr;
+    return std::make_unique<JuceMidiOutPort>(std::move(device));
+}
+
+JuceMidiOutPort::JuceMidiOutPort(std::unique_ptr<juce::MidiOutput> d) : device(std::move(d)) {}
+
+void JuceMidiOutPort::sendMessageNow(const juce::MidiMessage& message)
+{
+    device->sendMessageNow(message);
+}
+
+void JuceMidiOutPort::sendBlockOfMessages(const juce::MidiBuffer& buffer, double start, double rate)
+{
+    device->sendBlockOfMessages(buffer, start, rate);
+}
+
+void JuceMidiOutPort::clearAllPendingMessages()
+{
+    device->clearAllPendingMessages();
+}
+
+void JuceMidiOutPort::startBackgroundThread()
+{
+    device->startBackgroundThread();
+}
+
+void JuceMidiOutPort::stopBackgroundThread()
+{
+    device->stopBackgroundThread();
+}

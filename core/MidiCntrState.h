@@ -1,0 +1,165 @@
+#pragma once
+
+#include "core/MIDI_OUT_Control.h"
+#include "core/MidiInPort.h"
+#include "core/SysExAssembler.h"
+#include "core/dialogs/StsResor.h"
+#include "model/ZP8Class.h"
+#include "ui/widgets/FeelAndLook.h"
+
+#include <juce_audio_devices/juce_audio_devices.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class HandlerComp;
+
+// The central state: the MIDI link, the device model, the settings and the
+// host parameters, reached by every other part of the system. Owned by value
+// by the processor; the user interface listens to its notifier and drains the
+// event-code and parameter-change lists on the message thread.
+class MidiCntrState : public juce::MidiInputCallback
+{
+public:
+    MidiCntrState();
+    ~MidiCntrState() override;
+
+    // ---- Events for the user interface -------------------------------------
+    // Callable from any thread; never allocates (the lists are reserved in
+    // advance and bounded: when the user interface stops draining them, new
+    // entries are dropped rather than growing memory without end).
+    void postEvent(int code);
+    void postParameterChange(int index, int value); // does not fire the notifier
+    void fireNotifier();
+    void takeEvents(juce::Array<int>& eventCodes, juce::Array<juce::int64>& parameterChanges);
+    HandlerComp& getNotifier() { return *notifier; }
+
+    static constexpr int eventListCapacity = 1 << 16;
+
+    // ---- Ports ---------------------------------------------------------------
+    void openInput(int portNumber);
+    void closeInput();
+    bool isInputOpen() const { return inputOpen.load(); }
+    int getInputNumber() const { return inputNumber.load(); }
+    MIDI_OUT_Control& getOutput() { return *midiOutput; }
+
+    // ---- Sending -------------------------------------------------------------
+    void sendSysEx(const juce::MemoryBlock& bytes);
+    void sendToInstrument(const juce::MemoryBlock& payload);
+    void sendToInstrumentTerminated(const juce::MemoryBlock& body);
+    void selectInstrumentChannel(int channel0to15);
+    void requestDump(int type, int part, int selector, int index);
+    void sendController(int channel, int value);
+    void sendNoteOn(int channel, int note, int velocity);
+    void sendNoteOff(int channel, int note);
+    void sendPitchBend(int channel, int value);
+
+    // ---- Identification ---------------------------------------------------------
+    void requestIdentity();
+    bool isIdentified() const { return identified.load(); }
+    void setScanFlag(bool on) { scanFlag = on; }
+    bool getScanFlag() const { return scanFlag.load(); }
+    void setCandidatePorts(int input, int output);
+    juce::String getDeviceName() const;
+    bool isVersionMismatch() const { return versionMismatch.load(); }
+
+    // ---- Input (framework MIDI input thread, or a port's own input thread) ----
+    void handleIncomingMidiMessage(juce::MidiInput* source, const juce::MidiMessage& message) override;
+    void handlePartialSysexMessage(juce::MidiInput* source, const juce::uint8* data, int numBytesSoFar,
+                                   double timestamp) override;
+
+    // ---- Settings list (file format in UserFiles) ------------------------------
+    juce::String getSetting(int index) const;
+    void setSetting(int index, const juce::String& value);
+    juce::StringArray getSettings() const;
+    bool saveSettings();
+    bool settingsWereReset() const { return settingsReset; }
+
+    // ---- Channel and flags ------------------------------------------------------
+    int getCurrentChannel() const { return currentChannel.load(); }
+    void setCurrentChannel(int channel1to16) { currentChannel = juce::jlimit(1, 16, channel1to16); }
+    bool isTransferMode() const { return transferMode.load(); }
+    void setTransferMode(bool on) { transferMode = on; }
+    juce::uint8 getDeviceId() const { return deviceId; }
+
+    // State the main component keeps here so that it survives the editor.
+    bool keyboardPanelVisible = false;
+    bool connectionPanelVisible = false;
+    bool splashShown = false;
+    bool hostProgramDialogOpen = false;
+    int currentPageCode = 0;
+    int previousPageCode = 0;
+
+    // ---- Host sample rate, set by the plug-in host ---------------------------------
+    double sampleRate = 44100.0;
+    int blockSize = 0;
+    int sampleRateCode = 0;
+
+    // ---- Live parameters and host parameters --------------------------------------
+    void setHostParameter(int index, int value, bool notifyHost);
+    void setHostParameterQuiet(int index, int value, bool send);
+    void sendHostParameter(int index, int value);
+    void sendAddressed(int channel, int a1, int a2, int a3, int a4, int a5, int value);
+    void sendAddressedComposed(int variant, int channel, int a1, int a2, int a3, int a4, int a5, int value);
+    void setChannelProgram(int channel0to15, int programId);
+    int getChannelProgram(int channel0to15) const;
+    void reconcileChannelPrograms();
+
+    // The processor tells the host about parameter changes through this.
+    std::function<void(int index, float normalisedValue)> hostParameterNotifier;
+
+    // ---- Owned parts ----------------------------------------------------------------
+    ZP8Class& deviceModel() { return model; }
+    FeelAndLook& getFeelAndLook() { return feelAndLook; }
+    StsResor& getResources() { return resources; }
+
+private:
+    void dispatch(const juce::MemoryBlock& message);
+    void handleIdentityReply(const juce::uint8* message, int size);
+    void handleInstrumentMessage(const juce::MemoryBlock& message);
+    void handleIncomingController(int channel, int controller, int value);
+    void handleIncomingProgramChange(int channel, int program);
+
+    // Members in construction order; teardown runs in reverse.
+    StsResor resources;
+    std::unique_ptr<MIDI_OUT_Control> midiOutput;
+    juce::CriticalSection listLock;
+    juce::Array<int> eventCodes;
+    juce::Array<juce::int64> parameterChanges;
+    std::unique_ptr<HandlerComp> notifier;
+    const juce::uint8 deviceId = 0;
+    mutable juce::CriticalSection nameLock;
+    juce::String deviceName;
+    std::atomic<int> currentChannel{1};
+    std::atomic<bool> versionMismatch{false};
+    std::atomic<bool> transferMode{false};
+    mutable juce::CriticalSection settingsLock;
+    juce::StringArray settings;
+    bool settingsReset = false;
+
+    // Per channel: bank-select LSB and program last received from the
+    // instrument; bank and program last seen in the host's MIDI input.
+    juce::uint8 instrumentBankLsb[16]{};
+    juce::uint8 instrumentProgram[16]{};
+    juce::uint8 hostBankLsb[16]{};
+    juce::uint8 hostProgram[16]{};
+    juce::uint8 spareChannelTable1[16]{};
+    juce::uint8 spareChannelTable2[16]{};
+    int lastAddress[6]{};
+    std::atomic<int> channelPrograms[16];
+
+    ZP8Class model;
+    FeelAndLook feelAndLook;
+    std::atomic<bool> scanFlag{false};
+    std::atomic<bool> identified{false};
+    std::atomic<int> candidateInput{-1};
+    std::atomic<int> candidateOutput{-1};
+    std::unique_ptr<MidiInPort> midiInput;
+    std::atomic<bool> inputOpen{false};
+    std::atomic<int> inputNumber{-1};
+    juce::CriticalSection inputLock;
+    SysExAssembler sysexBuffer;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MidiCntrState)
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// The MIDI page: the user picks the input and output port and starts
+// transfers. Each request is reported as an action code plus a value,
+// followed by a change message; the main component carries it out.
+class MIDI_Setup : public juce::Component, public juce::ChangeBroadcaster
+{
+public:
+    static constexpr int x0 = 20, y0 = 120, areaWidth = 740, areaHeight = 260;
+
+    enum Action
+    {
+        closePage = 203,
+        selectInput = 300,
+        selectOutput = 302,
+        receiveData = 2012,
+        transmitData = 2013
+    };
+
+    MIDI_Setup();
+    ~MIDI_Setup() override;
+
+    // Re-reads the port lists: "NONE" followed by the port names, so list
+    // index k is port number k.
+    void refreshPortLists();
+    void setPortIndices(int inputIndex, int outputIndex);
+    void setLamps(bool inputOpen, bool outputOpen);
+    void setStatusText(const juce::String& text);
+    juce::String getStatusText() const { return status.getText(); }
+
+    int getInputIndex() const { return inputIndex; }
+    int getOutputIndex() const { return outputIndex; }
+    const juce::StringArray& getInputList() const { return inputList; }
+    const juce::StringArray& getOutputList() const { return outputList; }
+
+    // The choice of a pop-up item (numbered from 1) on a port row.
+    void choosePort(bool inputRow, int menuItem);
+
+    int actionCode = 0;
+    int actionValue = 0;
+
+    void paint(juce::Graphics& g) override;
+    void mouseDown(const juce::MouseEvent& e) override;
+
+    static juce::Rectangle<int> inputBox() { return {x0 + 20, y0 + 60, 290, 24}; }
+    static juce::Rectangle<int> outputBox() { return {x0 + 20, y0 + 110, 290, 24}; }
+
+private:
+    void report(int code, int value);
+    void openMenu(bool inputRow);
+    void paintRow(juce::Graphics& g, const juce::Rectangle<int>& box, const juce::String& text, bool lamp);
+
+    juce::Label status;
+    juce::TextButton okButton{"OK"}, receiveButton{"RECEIVE DATA"}, transmitButton{"TRANSMIT DATA"};
+    juce::StringArray inputList, outputList;
+    int inputIndex = 0, outputIndex = 0;
+    bool inputLamp = false, outputLamp = false;
+    juce::LookAndFeel_V4 menuLook;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MIDI_Setup)
+};

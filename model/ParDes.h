@@ -1,0 +1,38 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class ZP8Class;
+
+// Owner of the value display service inside the device model. It holds no
+// data: every widget keeps its own minimum, maximum and display format code,
+// and the display itself is the free function toren::formatValue.
+class ParDes : public juce::Component
+{
+public:
+    ParDes() = default;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ParDes)
+};
+
+namespace toren
+{
+
+// The text a parameter shows for a value under a display format code. The
+// device model is needed only for the object-name formats (2001 and above);
+// without it those show the ID alone.
+juce::String formatValue(int value, int formatCode, ZP8Class* model);
+
+// MIDI note name with octave, middle C (60) being "C4".
+juce::String noteName(int value);
+
+// The value pop-up menu: one item per value from min to max, labelled with
+// formatValue, item IDs value + 1000, items reading exactly "*/*" left out.
+juce::PopupMenu buildValueMenu(int min, int max, int formatCode, ZP8Class* model);
+
+// Shows the value pop-up menu at the mouse and waits for the choice. Returns
+// the chosen value, or -1000 when the menu is dismissed.
+int chooseValueFromList(int min, int max, int formatCode, ZP8Class* model);
+
+} // namespace toren

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <memory>
+
+class PlugSEAudioProcessor;
+class MidiCntrState;
+class MIDI_scan;
+class MIDI_Setup;
+
+// The editor component of the processor and the root of everything the user
+// sees. This first version carries the connection: it starts identification,
+// shows the connection panel while no instrument has answered, the MIDI page,
+// and the connection state in its status line.
+class MainComp : public juce::AudioProcessorEditor, public juce::ChangeListener
+{
+public:
+    explicit MainComp(PlugSEAudioProcessor& processor);
+    ~MainComp() override;
+
+    void setMainWindow(juce::Component* window) { mainWindow = window; }
+
+    void paint(juce::Graphics& g) override;
+    void resized() override;
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+
+    juce::String getStatusText() const { return statusText; }
+    MIDI_scan* getConnectionPanel() const { return scanPanel.get(); }
+    MIDI_Setup* getMidiPage() const { return midiPage.get(); }
+
+    void showMidiPage(bool show);
+    void openConnectionPanel();
+    void closeConnectionPanel();
+
+private:
+    void handleCentralStateEvents();
+    void handleMidiPageAction(int code, int value);
+    void updateMidiPage();
+    void setStatus(const juce::String& text);
+
+    PlugSEAudioProcessor& processor;
+    MidiCntrState& state;
+    juce::Component* mainWindow = nullptr;
+    std::unique_ptr<MIDI_scan> scanPanel;
+    std::unique_ptr<MIDI_Setup> midiPage;
+    juce::TextButton midiButton{"MIDI"};
+    juce::String statusText{"OFF-LINE"};
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainComp)
+};
