@@ -55,12 +55,15 @@ MidiCntrState::~MidiCntrState()
 
 void MidiCntrState::postEvent(int code)
 {
-    {
-        const juce::ScopedLock sl(listLock);
-        if (eventCodes.size() < eventListCapacity)
-            eventCodes.add(code);
-    }
+    appendEvent(code);
     fireNotifier();
+}
+
+void MidiCntrState::appendEvent(int code)
+{
+    const juce::ScopedLock sl(listLock);
+    if (eventCodes.size() < eventListCapacity)
+        eventCodes.add(code);
 }
 
 void MidiCntrState::postParameterChange(int index, int value)
