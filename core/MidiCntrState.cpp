@@ -627,9 +627,14 @@ void MidiCntrState::rebuildControllerLists(int channel)
         auto& count = controllerCounts[list][channel];
         controllerNumbers[list][channel][count++] = (juce::uint8)entry.controller;
         taken[entry.controller] = true;
-        const int row256 = HostParameterTable::controllerIndex(channel, entry.controller);
-        hostTable.setNameId(row256, table.parameterName(row));
-        hostTable.setValue(row256, entry.value);
+        const int controllerRow = HostParameterTable::controllerIndex(channel, entry.controller);
+        const auto name = table.parameterName(row);
+        if (hostTable.nameId(controllerRow) != name)
+        {
+            hostTable.setNameId(controllerRow, name);
+            ++parameterNamesVersion;
+        }
+        hostTable.setValue(controllerRow, entry.value);
     }
 }
 

@@ -142,6 +142,9 @@ public:
     static constexpr int controllerListCount = 4;
     static int subsystemOfList(int list);
     juce::Array<int> getControllerList(int channel0to15, int list) const;
+    // Counts the rebuilds that renamed a controller row, so that a plug-in
+    // host can be told to read the parameter names again.
+    int getParameterNamesVersion() const { return parameterNamesVersion.load(); }
 
     // ---- Owned parts ----------------------------------------------------------------
     ZP8Class& deviceModel() { return model; }
@@ -191,6 +194,7 @@ private:
     int lastAddress[6]{};
     std::atomic<int> channelPrograms[16];
     mutable juce::CriticalSection controllerListLock;
+    std::atomic<int> parameterNamesVersion{0};
     juce::uint8 controllerCounts[controllerListCount][16]{};
     juce::uint8 controllerNumbers[controllerListCount][16][128]{};
 
