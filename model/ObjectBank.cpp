@@ -85,11 +85,11 @@ void ObjectBank::load(int kind, const juce::MemoryBlock& image, int slots)
 
 void ObjectBank::load(int kind, const void* data, size_t size, int slots)
 {
-    imageBytes.reset();
-    // Offsets are ints; an image this large cannot be a bank.
+    // Copied before the old image goes: the bytes may be this bank's own.
+    juce::MemoryBlock copy;
     if (data != nullptr && size > 0 && size <= static_cast<size_t>(INT_MAX / 2))
-        imageBytes.append(data, size);
-    indexImage(kind, slots);
+        copy.append(data, size);
+    load(kind, std::move(copy), slots);
 }
 
 void ObjectBank::load(int kind, juce::MemoryBlock&& image, int slots)
