@@ -38,6 +38,9 @@ MidiCntrState::MidiCntrState()
         settings.set(settingsChannel, "1");
     currentChannel = 1;
 
+    // Every bank from the user's file or, when there is none, the factory set.
+    model.loadBanks();
+
     notifier = std::make_unique<HandlerComp>();
 
     for (int ch = 0; ch < 16; ++ch)
@@ -47,6 +50,7 @@ MidiCntrState::MidiCntrState()
 MidiCntrState::~MidiCntrState()
 {
     saveSettings();
+    model.saveBanks();
     closeInput();
     midiOutput.reset();
 }
