@@ -13,7 +13,7 @@ bool BankObjectStore::storeObject(int kind, int id, const juce::MemoryBlock& nam
     if (holder == nullptr)
         return false;
     auto& bank = holder->bank();
-    if (bank.slotCount() == 0)
+    if (bank.image().isEmpty())
     {
         auto image = UserFiles::readBankFile(kind);
         if (image.isEmpty())
