@@ -42,6 +42,9 @@ MidiCntrState::MidiCntrState()
         settings.set(settingsChannel, "1");
     currentChannel = 1;
 
+    // Every bank from the user's file or, when there is none, the factory set.
+    model.loadBanks();
+
     notifier = std::make_unique<HandlerComp>();
 
     for (int ch = 0; ch < 16; ++ch)
@@ -51,6 +54,7 @@ MidiCntrState::MidiCntrState()
 MidiCntrState::~MidiCntrState()
 {
     saveSettings();
+    model.saveBanks();
     closeInput();
     midiOutput.reset();
 }
@@ -59,12 +63,15 @@ MidiCntrState::~MidiCntrState()
 
 void MidiCntrState::postEvent(int code)
 {
-    {
-        const juce::ScopedLock sl(listLock);
-        if (eventCodes.size() < eventListCapacity)
-            eventCodes.add(code);
-    }
+    appendEvent(code);
     fireNotifier();
+}
+
+void MidiCntrState::appendEvent(int code)
+{
+    const juce::ScopedLock sl(listLock);
+    if (eventCodes.size() < eventListCapacity)
+        eventCodes.add(code);
 }
 
 void MidiCntrState::postParameterChange(int index, int value)

@@ -30,6 +30,7 @@ public:
     // advance and bounded: when the user interface stops draining them, new
     // entries are dropped rather than growing memory without end).
     void postEvent(int code);
+    void appendEvent(int code);                     // as postEvent, without firing the notifier
     void postParameterChange(int index, int value); // does not fire the notifier
     void fireNotifier();
     void takeEvents(juce::Array<int>& eventCodes, juce::Array<juce::int64>& parameterChanges);

@@ -8,6 +8,7 @@
 #include "model/ObjPatVelClass.h"
 #include "model/ObjSampleClass.h"
 #include "model/ObjSongClass.h"
+#include "model/ParDes.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -75,6 +76,7 @@ private:
     ObjAlgClass algorithmHolder;
     ObjSampleClass sampleHolder;
     ObjSongClass songHolder;
+    ParDes parDes; // owner of the value display service
 
     FIFO_Class* fifo = nullptr;
     ObjProgramBankClass* programs = nullptr;
