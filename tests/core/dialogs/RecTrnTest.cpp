@@ -196,38 +196,38 @@ TEST(RecTrn, AllObjectsRunsTheTenKindsInOrderWithOneRange)
 TEST(RecTrn, TransmitThenReceiveGivesIdenticalRecords)
 {
     SimulatedInstrumentPort::Faults faults;
-    faults.refuseIds = {3005};
+    faults.refuseIds = {7005};
     TransferLink link(faults);
-    for (int id = 3000; id <= 3010; ++id)
-        if (id != 3003)
+    for (int id = 7000; id <= 7010; ++id)
+        if (id != 7003)
             link.setLocal(156, id, TorenSimulator::generatedRecord(138, id)); // several are over 2048 bytes
     std::map<int, Bytes> sent;
-    for (int id = 3000; id <= 3010; ++id)
+    for (int id = 7000; id <= 7010; ++id)
         sent[id] = link.local(156, id);
 
     {
         Dialog d(link, ProgBar::transmitMode);
-        auto& bar = d.run(156, 3000, 3010);
+        auto& bar = d.run(156, 7000, 7010);
         EXPECT_EQ(bar.getTitle(), "Transmit FX Chains");
         ASSERT_TRUE(waitFor(
-            [&] { return bar.getStatus().contains("1 refused, last ID# 3005 Nack_object_being_edited"); },
+            [&] { return bar.getStatus().contains("1 refused, last ID# 7005 Nack_object_being_edited"); },
             10000))
             << bar.getStatus();
         ASSERT_TRUE(d.waitClosed());
     }
-    EXPECT_FALSE(link.instrument().hasObject(156, 3003)) << "an empty slot is not sent";
-    EXPECT_FALSE(link.instrument().hasObject(156, 3005)) << "refused";
+    EXPECT_FALSE(link.instrument().hasObject(156, 7003)) << "an empty slot is not sent";
+    EXPECT_FALSE(link.instrument().hasObject(156, 7005)) << "refused";
 
-    for (int id = 3000; id <= 3010; ++id)
+    for (int id = 7000; id <= 7010; ++id)
         link.state->deviceModel().bankForKind(156)->removeRecord(id);
     {
         Dialog d(link, ProgBar::receiveMode);
-        d.run(156, 3000, 3010);
+        d.run(156, 7000, 7010);
         ASSERT_TRUE(d.waitClosed());
     }
-    for (int id = 3000; id <= 3010; ++id)
+    for (int id = 7000; id <= 7010; ++id)
     {
-        if (id == 3003 || id == 3005)
+        if (id == 7003 || id == 7005)
             EXPECT_TRUE(link.local(156, id).empty()) << id;
         else
             EXPECT_EQ(link.local(156, id), sent[id]) << id;
