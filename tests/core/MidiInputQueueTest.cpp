@@ -11,14 +11,18 @@ TEST(MidiInputQueue, HandsMessagesToTheMessageThreadInOrder)
 {
     std::vector<int> seen;
     bool allOnMessageThread = true;
-    MidiInputQueue queue([&](const juce::MidiMessage& m) {
-        allOnMessageThread &= juce::MessageManager::getInstance()->isThisTheMessageThread();
-        seen.push_back(m.getControllerValue());
-    });
-    std::thread input([&] {
-        for (int i = 0; i < 100; ++i)
-            queue.push(juce::MidiMessage::controllerEvent(1, 7, i));
-    });
+    MidiInputQueue queue(
+        [&](const juce::MidiMessage& m)
+        {
+            allOnMessageThread &= juce::MessageManager::getInstance()->isThisTheMessageThread();
+            seen.push_back(m.getControllerValue());
+        });
+    std::thread input(
+        [&]
+        {
+            for (int i = 0; i < 100; ++i)
+                queue.push(juce::MidiMessage::controllerEvent(1, 7, i));
+        });
     input.join();
     EXPECT_TRUE(seen.empty()) << "nothing is handled on the input thread";
     ASSERT_TRUE(waitFor([&] { return seen.size() == 100; }));
