@@ -8,6 +8,13 @@
 namespace
 {
 constexpr int knobSize = 48;
+
+// Truncation toward zero that is not thrown off by the rounding of
+// quotients meant to be exact, such as 120 / (120 / 109).
+int exactTrunc(double v)
+{
+    return static_cast<int>(v + (v >= 0 ? 1e-9 : -1e-9));
+}
 constexpr int knobFrames = 65;
 
 enum ArtSlot
@@ -114,7 +121,7 @@ void StsCont::prepareRange()
     range = static_cast<float>(max - min);
     trackTop = 41;
     if (isFader())
-        k = static_cast<float>(max - min) / (150.0f - 41.0f);
+        k = static_cast<double>(max - min) / (150.0 - 41.0);
     updateGraphic();
 }
 
@@ -128,7 +135,7 @@ void StsCont::updateGraphic()
     }
     else if (isFader())
     {
-        capPosition = k > 0 ? static_cast<int>(static_cast<float>(max - value) / k + 1.0f) : 1;
+        capPosition = k > 0 ? exactTrunc(static_cast<double>(max - value) / k + 1.0) : 1;
     }
 }
 
@@ -278,10 +285,10 @@ void StsCont::mouseDrag(const juce::MouseEvent& e)
     }
     else if (isFader())
     {
-        const float y = static_cast<float>(e.y) / displayScale;
-        proposed = max - static_cast<int>(k * (y - 20.0f));
+        const double y = static_cast<double>(e.y) / displayScale;
+        proposed = max - exactTrunc(k * (y - 20.0));
         if (style == 4 && hasLabel)
-            proposed = static_cast<int>(static_cast<float>(proposed) + 14.0f * displayScale);
+            proposed = exactTrunc(static_cast<double>(proposed) + 14.0 * displayScale);
     }
     else
     {

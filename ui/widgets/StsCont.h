@@ -85,7 +85,7 @@ private:
     int knobFrame = 0;
     int capPosition = 0;
     int trackTop = 41;
-    float k = 0;
+    double k = 0;
     float range = 0;
     bool repaintPending = false;
     juce::Image backdrop;

@@ -19,6 +19,11 @@ void Vu_Meter::setLevel(int v)
 
 void Vu_Meter::timerCallback()
 {
+    fall();
+}
+
+void Vu_Meter::fall()
+{
     level -= 8;
     if (level < 5)
         level = 0;

@@ -10,6 +10,8 @@ public:
     Vu_Meter();
 
     void setLevel(int v);
+    // One step of the fall, as the timer takes it every 60 ms.
+    void fall();
     int getLevel() const { return level; }
     bool isFalling() const { return isTimerRunning(); }
 
