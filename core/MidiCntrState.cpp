@@ -1,8 +1,12 @@
 #include "core/MidiCntrState.h"
 
+#include "core/BankObjectStore.h"
+#include "core/EditBufferDumps.h"
 #include "core/HandlerComp.h"
 #include "core/InstrumentIdentity.h"
 #include "core/MidiPortRegistry.h"
+#include "core/ObjectMessages.h"
+#include "core/ObjectTransfer.h"
 #include "core/SysExMessages.h"
 #include "model/FIFO_Class.h"
 #include "model/UserFiles.h"
@@ -38,6 +42,9 @@ MidiCntrState::MidiCntrState()
         settings.set(settingsChannel, "1");
     currentChannel = 1;
 
+    // Every bank from the user's file or, when there is none, the factory set.
+    model.loadBanks();
+
     notifier = std::make_unique<HandlerComp>();
 
     for (int ch = 0; ch < 16; ++ch)
@@ -47,6 +54,7 @@ MidiCntrState::MidiCntrState()
 MidiCntrState::~MidiCntrState()
 {
     saveSettings();
+    model.saveBanks();
     closeInput();
     midiOutput.reset();
 }
@@ -55,12 +63,15 @@ MidiCntrState::~MidiCntrState()
 
 void MidiCntrState::postEvent(int code)
 {
-    {
-        const juce::ScopedLock sl(listLock);
-        if (eventCodes.size() < eventListCapacity)
-            eventCodes.add(code);
-    }
+    appendEvent(code);
     fireNotifier();
+}
+
+void MidiCntrState::appendEvent(int code)
+{
+    const juce::ScopedLock sl(listLock);
+    if (eventCodes.size() < eventListCapacity)
+        eventCodes.add(code);
 }
 
 void MidiCntrState::postParameterChange(int index, int value)
@@ -231,7 +242,7 @@ void MidiCntrState::handleIncomingMidiMessage(juce::MidiInput*, const juce::Midi
     const int d1 = size > 1 ? data[1] : 0;
     const int d2 = size > 2 ? data[2] : 0;
 
-    if (status < 0xF0)
+    if (status >= 0x80 && status < 0xF0)
     {
         if (kind == 0x80 || (kind == 0x90 && d2 == 0) || (kind == 0xB0 && d1 == 123))
             return;
@@ -302,9 +313,39 @@ void MidiCntrState::dispatch(const juce::MemoryBlock& message)
 void MidiCntrState::handleInstrumentMessage(const juce::MemoryBlock& body)
 {
     // Object messages go to the mailbox; the edit-buffer and master dumps are
-    // routed by the device model's parser.
-    if (byteAt(body, 4) == 0x5A)
+    // routed into the device model's holders.
+    const int type = byteAt(body, 4);
+    if (type == ObjectMessages::messageType)
+    {
         model.mailbox().deliver(body);
+        return;
+    }
+    if (type == ObjectMessages::altMessageType)
+        return;
+    EditBufferDumps::apply(EditBufferDumps::parse(body), model);
+}
+
+void MidiCntrState::sendDump(int type, int part, int selector, int index, int flag,
+                             const juce::MemoryBlock& block)
+{
+    sendSysEx(EditBufferDumps::dataMessage(type, part, selector, index, flag, block, deviceId));
+}
+
+void MidiCntrState::readObject(int kindSelector, int id)
+{
+    const int kind = ObjectTransfer::kindForSelector(kindSelector);
+    if (kind == 0 || id < 1)
+        return;
+    BankObjectStore store(model);
+    ObjectTransfer(model.mailbox(), store, [this](const juce::MemoryBlock& p) { sendToInstrument(p); })
+        .startRead(kind, id);
+}
+
+void MidiCntrState::startRun(int kind, int firstId, int lastId)
+{
+    BankObjectStore store(model);
+    ObjectTransfer(model.mailbox(), store, [this](const juce::MemoryBlock& p) { sendToInstrument(p); })
+        .startRun(kind, firstId, lastId);
 }
 
 void MidiCntrState::handleIncomingController(int channel, int controller, int value)

@@ -30,6 +30,7 @@ public:
     // advance and bounded: when the user interface stops draining them, new
     // entries are dropped rather than growing memory without end).
     void postEvent(int code);
+    void appendEvent(int code);                     // as postEvent, without firing the notifier
     void postParameterChange(int index, int value); // does not fire the notifier
     void fireNotifier();
     void takeEvents(juce::Array<int>& eventCodes, juce::Array<juce::int64>& parameterChanges);
@@ -50,6 +51,9 @@ public:
     void sendToInstrumentTerminated(const juce::MemoryBlock& body);
     void selectInstrumentChannel(int channel0to15);
     void requestDump(int type, int part, int selector, int index);
+    // A data message carrying an edit-buffer part: the block packed behind
+    // the dump head (flag 3 or 1).
+    void sendDump(int type, int part, int selector, int index, int flag, const juce::MemoryBlock& block);
     void sendController(int channel, int value);
     void sendNoteOn(int channel, int note, int velocity);
     void sendNoteOff(int channel, int note);
@@ -108,6 +112,15 @@ public:
 
     // The processor tells the host about parameter changes through this.
     std::function<void(int index, float normalisedValue)> hostParameterNotifier;
+
+    // ---- Object transfer --------------------------------------------------------------
+    // Starts reading one stored object back from the instrument: kind
+    // selector 2 (programs) or 11 (multis); other selectors and IDs below 1
+    // do nothing. The reader panel that listens to the mailbox takes the
+    // replies; the mailbox reports the end with state 13.
+    void readObject(int kindSelector, int id);
+    // Starts reading a range of IDs of a kind (code) from the instrument.
+    void startRun(int kind, int firstId, int lastId);
 
     // ---- Owned parts ----------------------------------------------------------------
     ZP8Class& deviceModel() { return model; }

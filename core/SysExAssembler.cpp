@@ -11,8 +11,9 @@ bool SysExAssembler::addPiece(const juce::uint8* data, int size, juce::MemoryBlo
     }
     else
     {
-        // Real-time bytes are never part of a SysEx piece.
-        if (data[0] >= 0xF8 || buffer.getSize() == 0)
+        // Only data bytes or the closing 0xF7 continue a message; real-time and
+        // other status bytes never do.
+        if ((data[0] >= 0x80 && data[0] != 0xF7) || buffer.getSize() == 0)
             return false;
         buffer.append(data, static_cast<size_t>(size));
     }

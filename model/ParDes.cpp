@@ -1,5 +1,7 @@
 #include "model/ParDes.h"
 
+#include "model/ObjectBank.h"
+#include "model/ObjectKinds.h"
 #include "model/ZP8Class.h"
 
 #include <cmath>
@@ -741,48 +743,49 @@ juce::String familyE(int v, int code)
 
 // ---- Table F: object names --------------------------------------------------
 
-// Kind code of the bank behind an object-name format, by format code / 100.
+// Kind code of the bank behind an object-name format; 0 for codes without one.
 int kindForObjectFormat(int code)
 {
     switch (code)
     {
         case 2100:
         case 2101:
-            return 138; // programs
+            return kind::program;
         case 2200:
         case 2201:
-            return 156; // FX chains
+            return kind::fxChain;
         case 2300:
         case 2301:
-            return 112; // songs
+            return kind::song;
         case 2400:
         case 2401:
-            return 163; // shift patterns
+            return kind::shiftPattern;
         case 2500:
         case 2501:
-            return 164; // velocity patterns
+            return kind::velocityPattern;
         case 2600:
         case 2601:
-            return 103; // intonation tables
+            return kind::intonation;
         case 2700:
         case 2701:
-            return 133; // key maps
+            return kind::keyMap;
         case 2800:
         case 2801:
-            return 155; // multis
+            return kind::multi;
         case 2900:
         case 2901:
-            return 168; // arpeggiator objects
+            return kind::arpeggiator;
         default:
             return 0;
     }
 }
 
-// Not yet wired: the device model does not hold its object banks yet, so
-// every slot reads as empty until it does.
 juce::String objectName(ZP8Class* model, int kind, int id)
 {
-    juce::ignoreUnused(model, kind, id);
+    if (model == nullptr)
+        return {};
+    if (auto* bank = model->bankForKind(kind))
+        return bank->name(id);
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "model/UserFiles.h"
 
+#include "model/ObjectKinds.h"
+
 #if JUCE_LINUX || JUCE_MAC || JUCE_BSD
 #include <cerrno>
 #include <cstdio>
@@ -10,7 +12,8 @@
 namespace
 {
 const char* const settingsFileName = "queliptoren.dat";
-}
+const char* const favoritesFileName = "Favorites.dat";
+} // namespace
 
 juce::File UserFiles::libraryFolder()
 {
@@ -30,8 +33,9 @@ bool UserFiles::writeFileAtomically(const juce::File& target, const void* data, 
     if (!folder.createDirectory())
         return false;
 
-    const auto temp = folder.getChildFile("." + target.getFileName() + ".tmp-" +
-                                          juce::String::toHexString(juce::Random::getSystemRandom().nextInt()));
+    const auto temp =
+        folder.getChildFile("." + target.getFileName() + ".tmp-" +
+                            juce::String::toHexString(juce::Random::getSystemRandom().nextInt()));
 #if JUCE_LINUX || JUCE_MAC || JUCE_BSD
     const int fd = ::open(temp.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
@@ -154,4 +158,48 @@ bool UserFiles::saveSettings(const juce::StringArray& items)
     const auto text = encodeSettings(items);
     const auto utf8 = text.toUTF8();
     return writeFileAtomically(libraryFile(settingsFileName), utf8.getAddress(), utf8.sizeInBytes() - 1);
+}
+
+juce::String UserFiles::bankFileName(int kind)
+{
+    const auto* info = toren::kindInfo(kind);
+    return info != nullptr && info->fileName != nullptr ? juce::String(info->fileName) : juce::String();
+}
+
+juce::MemoryBlock UserFiles::readBankFile(int kind)
+{
+    const auto name = bankFileName(kind);
+    if (name.isEmpty())
+        return {};
+    const auto file = libraryFile(name);
+    if (!file.existsAsFile() || file.getSize() > maxBankFileSize)
+        return {};
+    juce::MemoryBlock data;
+    if (!file.loadFileAsData(data))
+        return {};
+    return data;
+}
+
+bool UserFiles::writeBankFile(int kind, const juce::MemoryBlock& image)
+{
+    const auto name = bankFileName(kind);
+    if (name.isEmpty())
+        return false;
+    return writeFileAtomically(libraryFile(name), image.getData(), image.getSize());
+}
+
+juce::MemoryBlock UserFiles::readFavorites()
+{
+    juce::MemoryBlock block(favoritesSize, true);
+    juce::FileInputStream in(libraryFile(favoritesFileName));
+    if (in.openedOk())
+        in.read(block.getData(), favoritesSize);
+    return block;
+}
+
+bool UserFiles::writeFavorites(const juce::MemoryBlock& block)
+{
+    if (block.getSize() != static_cast<size_t>(favoritesSize))
+        return false;
+    return writeFileAtomically(libraryFile(favoritesFileName), block.getData(), block.getSize());
 }

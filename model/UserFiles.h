@@ -8,6 +8,10 @@ class UserFiles
 {
 public:
     static constexpr int settingsCount = 50;
+    static constexpr int favoritesSize = 96;
+    // A bank file larger than this cannot hold a bank (offsets are 32-bit);
+    // it is treated as missing.
+    static constexpr juce::int64 maxBankFileSize = 256 * 1024 * 1024;
 
     static juce::File libraryFolder();
     static juce::File libraryFile(const juce::String& fileName);
@@ -27,4 +31,21 @@ public:
     // then becomes true), keeps at most 50 items and pads with "0" to 50.
     static juce::StringArray loadSettings(bool* wasReset = nullptr);
     static bool saveSettings(const juce::StringArray& items);
+
+    // Bank files ("TRN_Program_Data.dat" and its siblings): a bank image in
+    // the tagged format. The file name of a kind, "" for kinds without one.
+    static juce::String bankFileName(int kind);
+    // The whole file, or an empty block when it is missing (or unreadable or
+    // too large to be a bank); the caller then falls back to the built-in
+    // image.
+    static juce::MemoryBlock readBankFile(int kind);
+    // Written atomically: a failed write leaves the previous file intact.
+    static bool writeBankFile(int kind, const juce::MemoryBlock& image);
+
+    // "Favorites.dat": 32 slots of 3 bytes (kind, 16-bit big-endian ID).
+    // Always 96 bytes: zeros when the file is missing; a file of another size
+    // is cut or padded with zeros.
+    static juce::MemoryBlock readFavorites();
+    // Writes only a block of exactly 96 bytes.
+    static bool writeFavorites(const juce::MemoryBlock& block);
 };

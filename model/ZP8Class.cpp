@@ -1,14 +1,105 @@
 #include "model/ZP8Class.h"
 
 #include "model/FIFO_Class.h"
+#include "model/FactoryData.h"
+#include "model/ObjFXChainClass.h"
+#include "model/ObjMasterClass.h"
+#include "model/ObjMultiClass.h"
+#include "model/ObjProgramBankClass.h"
+#include "model/ObjProgramEditClass.h"
+#include "model/ObjSetupBankClass.h"
+#include "model/ObjectKinds.h"
+#include "model/UserFiles.h"
 
 ZP8Class::ZP8Class()
 {
-    fifo = new FIFO_Class();
-    addChildComponent(fifo);
+    auto own = [this](auto* child)
+    {
+        addChildComponent(child);
+        return child;
+    };
+    fifo = own(new FIFO_Class());
+    programs = own(new ObjProgramBankClass());
+    for (auto& e : edits)
+        e = own(new ObjProgramEditClass());
+    setups = own(new ObjSetupBankClass());
+    multiEdit = own(new ObjMultiClass());
+    chains = own(new ObjFXChainClass());
+    masterSettings = own(new ObjMasterClass());
+
+    chains->setEffectTypeTable(FactoryData::effectTypeTable());
 }
 
 ZP8Class::~ZP8Class()
 {
     deleteAllChildren();
+}
+
+ObjProgramEditClass& ZP8Class::programEdit(int channelIndex0to15)
+{
+    return *edits[static_cast<size_t>(juce::jlimit(0, channelCount - 1, channelIndex0to15))];
+}
+
+ObjBankHolder* ZP8Class::holderForKind(int kindCode)
+{
+    switch (kindCode)
+    {
+        case toren::kind::intonation:
+            return &intonationHolder;
+        case toren::kind::song:
+            return &songHolder;
+        case toren::kind::keyMap:
+            return &keyMapHolder;
+        case toren::kind::program:
+            return programs;
+        case toren::kind::algorithm:
+            return &algorithmHolder;
+        case toren::kind::multi:
+            return setups;
+        case toren::kind::fxChain:
+            return chains;
+        case toren::kind::sample:
+            return &sampleHolder;
+        case toren::kind::shiftPattern:
+            return &shiftHolder;
+        case toren::kind::velocityPattern:
+            return &velocityHolder;
+        case toren::kind::arpeggiator:
+            return &arpHolder;
+        default:
+            return nullptr;
+    }
+}
+
+ObjectBank* ZP8Class::bankForKind(int kindCode)
+{
+    auto* holder = holderForKind(kindCode);
+    return holder != nullptr ? &holder->bank() : nullptr;
+}
+
+void ZP8Class::loadBanks()
+{
+    for (int kind : toren::factoryLoadOrder)
+    {
+        auto image = UserFiles::readBankFile(kind);
+        if (image.isEmpty())
+            image = FactoryData::builtInImage(kind);
+        holderForKind(kind)->loadBank(std::move(image));
+    }
+    multiEdit->load(setups->bank(), 1);
+}
+
+void ZP8Class::saveBanks()
+{
+    for (const auto& info : toren::kindTable)
+    {
+        if (!info.writtenAtShutdown)
+            continue;
+        // An empty image is a bank that was never loaded (songs, algorithms,
+        // or a run that ended before start-up finished): writing it would
+        // only replace the user's file with nothing.
+        auto* bank = bankForKind(info.code);
+        if (bank != nullptr && !bank->image().isEmpty())
+            UserFiles::writeBankFile(info.code, bank->image());
+    }
 }

@@ -1,21 +1,90 @@
 #pragma once
 
+#include "model/ObjAlgClass.h"
+#include "model/ObjArpClass.h"
+#include "model/ObjKeyMapClass.h"
+#include "model/ObjPatIntClass.h"
+#include "model/ObjPatShiftClass.h"
+#include "model/ObjPatVelClass.h"
+#include "model/ObjSampleClass.h"
+#include "model/ObjSongClass.h"
+#include "model/ParDes.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <array>
+
 class FIFO_Class;
+class ObjProgramBankClass;
+class ObjProgramEditClass;
+class ObjSetupBankClass;
+class ObjMultiClass;
+class ObjFXChainClass;
+class ObjMasterClass;
+class ObjectBank;
 
 // The device model: owns one holder per kind of instrument object and the
 // reply mailbox. Never shown.
 class ZP8Class : public juce::Component, public juce::ChangeBroadcaster
 {
 public:
+    static constexpr int channelCount = 16;
+
     ZP8Class();
     ~ZP8Class() override;
 
     FIFO_Class& mailbox() { return *fifo; }
 
+    ObjProgramBankClass& programBank() { return *programs; }
+    // Edit buffer of a MIDI channel, index 0 (channel 1) to 15; clamped.
+    ObjProgramEditClass& programEdit(int channelIndex0to15);
+    ObjSetupBankClass& setupBank() { return *setups; }
+    ObjMultiClass& multi() { return *multiEdit; }
+    ObjFXChainClass& fxChains() { return *chains; }
+    ObjMasterClass& master() { return *masterSettings; }
+    ObjKeyMapClass& keyMaps() { return keyMapHolder; }
+    ObjArpClass& arps() { return arpHolder; }
+    ObjPatIntClass& intonations() { return intonationHolder; }
+    ObjPatShiftClass& shiftPatterns() { return shiftHolder; }
+    ObjPatVelClass& velocityPatterns() { return velocityHolder; }
+    ObjAlgClass& algorithms() { return algorithmHolder; }
+    ObjSampleClass& samples() { return sampleHolder; }
+    ObjSongClass& songs() { return songHolder; }
+
+    // The bank of a kind code, or nullptr for kinds without a bank (151 and
+    // unknown codes).
+    ObjectBank* bankForKind(int kindCode);
+    ObjBankHolder* holderForKind(int kindCode);
+
+    // Start-up: the eight kinds with a factory set, in the order 138, 155, 156,
+    // 133, 103, 163, 164, 168, each from the user's bank file or, when that is
+    // missing or empty, from the built-in image; then multi 1 into the multi
+    // edit buffer.
+    void loadBanks();
+    // Shutdown: writes the bank file of every kind that has one to write
+    // (the arpeggiator bank included), skipping banks never loaded.
+    void saveBanks();
+
 private:
-    FIFO_Class* fifo = nullptr; // child component, deleted with this one
+    // Built in this order; the heap-built holders are child components and
+    // are deleted with the device model.
+    ObjKeyMapClass keyMapHolder;
+    ObjArpClass arpHolder;
+    ObjPatIntClass intonationHolder;
+    ObjPatShiftClass shiftHolder;
+    ObjPatVelClass velocityHolder;
+    ObjAlgClass algorithmHolder;
+    ObjSampleClass sampleHolder;
+    ObjSongClass songHolder;
+    ParDes parDes; // owner of the value display service
+
+    FIFO_Class* fifo = nullptr;
+    ObjProgramBankClass* programs = nullptr;
+    std::array<ObjProgramEditClass*, channelCount> edits{};
+    ObjSetupBankClass* setups = nullptr;
+    ObjMultiClass* multiEdit = nullptr;
+    ObjFXChainClass* chains = nullptr;
+    ObjMasterClass* masterSettings = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ZP8Class)
 };

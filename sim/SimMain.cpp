@@ -4,6 +4,12 @@
 //
 //   toren-sim --socket PATH [--model NAME] [--log FILE] [--delay MS]
 //             [--slow] [--split] [--silent] [--silent-after N]
+//             [--user-objects KIND:FIRST-LAST[,...]] [--refuse-ids ID|FIRST-LAST[,...]]
+//             [--wrong-id-every N] [--corrupt-every N] [--truncate-every N]
+//
+// The instrument holds the factory objects plus its own user objects: by
+// default programs, multis, FX chains and key maps 1024 to 1099 (every seventh
+// ID empty); --user-objects replaces that set (an empty list: none).
 //
 // Lines on standard input act as the instrument's own user:
 //   send F0 07 41 ... F7     the instrument sends these bytes
@@ -19,6 +25,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <set>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -31,7 +38,25 @@ struct Options
     juce::String socketPath, logPath, model = "toren";
     int delayMs = 0, silentAfter = -1;
     bool slow = false, split = false, silent = false;
+    juce::String userObjects;
+    bool userObjectsGiven = false;
+    TorenSimulator::ReplyFaults faults;
 };
+
+// "5,10-12" -> {5, 10, 11, 12}
+std::set<int> parseIdList(const juce::String& text)
+{
+    std::set<int> ids;
+    for (const auto& item : juce::StringArray::fromTokens(text, ",", ""))
+    {
+        const auto first = item.upToFirstOccurrenceOf("-", false, false).getIntValue();
+        const auto last =
+            item.contains("-") ? item.fromFirstOccurrenceOf("-", false, false).getIntValue() : first;
+        for (int id = first; id <= last && id - first < 100000; ++id)
+            ids.insert(id);
+    }
+    return ids;
+}
 
 struct Pending
 {
@@ -81,6 +106,19 @@ bool parseArgs(int argc, char** argv, Options& o)
             o.split = true;
         else if (a == "--silent")
             o.silent = true;
+        else if (a == "--user-objects")
+        {
+            o.userObjects = next();
+            o.userObjectsGiven = true;
+        }
+        else if (a == "--refuse-ids")
+            o.faults.refuseIds = parseIdList(next());
+        else if (a == "--wrong-id-every")
+            o.faults.wrongIdEvery = next().getIntValue();
+        else if (a == "--corrupt-every")
+            o.faults.corruptEvery = next().getIntValue();
+        else if (a == "--truncate-every")
+            o.faults.truncateEvery = next().getIntValue();
         else
             return false;
     }
@@ -115,7 +153,9 @@ int main(int argc, char** argv)
     {
         std::fprintf(stderr,
                      "usage: toren-sim --socket PATH [--model NAME] [--log FILE] [--delay MS] [--slow] "
-                     "[--split] [--silent] [--silent-after N]\nmodels: %s\n",
+                     "[--split] [--silent] [--silent-after N] [--user-objects KIND:FIRST-LAST,...] "
+                     "[--refuse-ids IDS] [--wrong-id-every N] [--corrupt-every N] [--truncate-every N]\n"
+                     "models: %s\n",
                      TorenSimulator::modelNames().joinIntoString(", ").toRawUTF8());
         return 2;
     }
@@ -128,6 +168,15 @@ int main(int argc, char** argv)
         return 2;
     }
     sim.setIdentity(identity);
+    sim.setReplyFaults(options.faults);
+    if (options.userObjectsGiven)
+        sim.clearUserObjects();
+    for (const auto& item : juce::StringArray::fromTokens(options.userObjects, ",", ""))
+    {
+        const int kind = item.upToFirstOccurrenceOf(":", false, false).getIntValue();
+        for (int id : parseIdList(item.fromFirstOccurrenceOf(":", false, false)))
+            sim.addUserObjects(kind, id, id);
+    }
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);

@@ -32,9 +32,18 @@ SimulatedInstrumentPort::~SimulatedInstrumentPort()
 
 void SimulatedInstrumentPort::setFaults(const Faults& f)
 {
-    std::lock_guard<std::mutex> l(lock);
-    faults = f;
-    random.setSeed(static_cast<juce::int64>(f.seed));
+    {
+        std::lock_guard<std::mutex> l(lock);
+        faults = f;
+        random.setSeed(static_cast<juce::int64>(f.seed));
+    }
+    TorenSimulator::ReplyFaults replyFaults;
+    replyFaults.refuseIds = f.refuseIds;
+    replyFaults.wrongIdEvery = f.wrongIdEvery;
+    replyFaults.corruptEvery = f.corruptEvery;
+    replyFaults.truncateEvery = f.truncateEvery;
+    replyFaults.seed = f.seed;
+    sim.setReplyFaults(replyFaults);
 }
 
 SimulatedInstrumentPort::Faults SimulatedInstrumentPort::getFaults() const

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 
 // The simulated instrument as an in-process port pair ("Toren Simulator"):
 // what the system sends arrives at the instrument and the instrument's
@@ -32,6 +33,11 @@ public:
         bool splitSysEx = false;      // SysEx answers arrive in random pieces
         bool slowLink = false;        // bytes paced at 3125 per second, like DIN MIDI
         juce::uint32 seed = 1;
+        // Faults of the answers to object messages (see TorenSimulator::ReplyFaults).
+        std::set<int> refuseIds;
+        int wrongIdEvery = 0;
+        int corruptEvery = 0;
+        int truncateEvery = 0;
     };
 
     static constexpr double slowLinkBytesPerSecond = 3125.0;

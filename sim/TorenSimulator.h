@@ -2,7 +2,9 @@
 
 #include <juce_core/juce_core.h>
 
+#include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 // A software Toren: the instrument's side of every exchange the system relies
@@ -48,9 +50,70 @@ public:
     Bytes masterBlock3Dump() const;
     Bytes identityReply() const;
 
+    // ---- Object memory ---------------------------------------------------------
+    // Every kind starts with the built-in factory objects (loaded on first
+    // use) plus the instrument's own user objects (see addUserObjects).
+    struct StoredObject
+    {
+        Bytes name; // 20 bytes; empty for algorithms, which have no name
+        Bytes body;
+    };
+
+    // The object as a record (name and body, body alone for algorithms);
+    // empty when the slot is empty.
+    Bytes objectRecord(int kind, int id);
+    bool hasObject(int kind, int id);
+    void setObject(int kind, int id, const Bytes& record);
+    void removeObject(int kind, int id);
+    // IDs occupied in a kind.
+    std::vector<int> objectIds(int kind);
+    // Fills first to last with generated objects "User <kind> <id>" of varied
+    // sizes (some larger than one 2048-byte piece); every seventh ID is left
+    // empty when withGaps is set.
+    void addUserObjects(int kind, int firstId, int lastId, bool withGaps = true);
+    // Removes every object from ID 1024 up, of every kind.
+    void clearUserObjects();
+    // The user objects a new instrument holds: programs, multis, FX chains
+    // and key maps of these IDs.
+    static constexpr int defaultUserFirstId = 1024, defaultUserLastId = 1099;
+    // The generated record addUserObjects stores at an ID.
+    static Bytes generatedRecord(int kind, int id);
+
+    // Faults of the instrument's answers to object messages.
+    struct ReplyFaults
+    {
+        std::set<int> refuseIds; // every request for these IDs is refused
+        int wrongIdEvery = 0;    // every Nth object answer names the next ID
+        int corruptEvery = 0;    // every Nth object answer has one byte changed
+        int truncateEvery = 0;   // every Nth object answer is cut short
+        juce::uint32 seed = 1;
+    };
+    void setReplyFaults(const ReplyFaults& faults);
+
+    // Data messages the system sent to the edit buffers, by (type, part,
+    // selector, index): the last unpacked block of each.
+    std::map<std::vector<int>, Bytes> dataMessages() const;
+
+    // The dump the instrument answers a request with (wire bytes), or empty
+    // when it has none for that type and selector.
+    Bytes editBufferDump(int type, int part, int selector, int index);
+
 private:
+    std::vector<Bytes> objectReplies(const Bytes& message);
+    std::vector<Bytes> editBufferReplies(const Bytes& message);
+    std::map<int, StoredObject>& objectsOf(int kind); // lock held
+    Bytes applyReplyFaults(Bytes reply);              // lock held
+
     mutable std::mutex lock;
     Identity identity;
     int channelPrograms[16];
     std::vector<Bytes> log;
+
+    std::map<int, std::map<int, StoredObject>> memory;
+    std::set<int> factoryLoaded;
+    std::map<std::pair<int, int>, Bytes> writesInProgress; // record assembled so far
+    ReplyFaults replyFaults;
+    int objectAnswerCount = 0;
+    juce::Random faultRandom;
+    std::map<std::vector<int>, Bytes> receivedData;
 };

@@ -5,6 +5,7 @@
 #include "core/MidiCntrState.h"
 #include "core/dialogs/MIDI_Setup.h"
 #include "core/dialogs/MIDI_scan.h"
+#include "core/dialogs/RecTrn.h"
 
 MainComp::MainComp(PlugSEAudioProcessor& p)
     : juce::AudioProcessorEditor(p), processor(p), state(p.getCentralState())
@@ -12,7 +13,11 @@ MainComp::MainComp(PlugSEAudioProcessor& p)
     state.getNotifier().addChangeListener(this);
     state.setTransferMode(false);
 
-    midiButton.onClick = [this] { showMidiPage(midiPage == nullptr); };
+    midiButton.onClick = [this]
+    {
+        if (transferDialog == nullptr)
+            showMidiPage(midiPage == nullptr);
+    };
     addAndMakeVisible(midiButton);
     setSize(1028, 720);
 
@@ -25,6 +30,7 @@ MainComp::~MainComp()
 {
     state.getNotifier().removeChangeListener(this);
     closeConnectionPanel();
+    closeTransferDialog();
     midiPage.reset();
 }
 
@@ -44,6 +50,28 @@ void MainComp::resized()
     midiButton.setBounds(494, 12, 66, 44);
     if (midiPage != nullptr)
         midiPage->setBounds(getLocalBounds());
+    if (transferDialog != nullptr)
+        transferDialog->setBounds(getLocalBounds());
+}
+
+void MainComp::openTransferDialog(int mode)
+{
+    closeTransferDialog();
+    transferDialog = std::make_unique<RecTrn>(state, mode);
+    transferDialog->addChangeListener(this);
+    addAndMakeVisible(*transferDialog);
+    transferDialog->setBounds(getLocalBounds());
+    if (scanPanel != nullptr)
+        scanPanel->toFront(false);
+}
+
+void MainComp::closeTransferDialog()
+{
+    if (transferDialog != nullptr)
+    {
+        transferDialog->removeChangeListener(this);
+        transferDialog.reset();
+    }
 }
 
 void MainComp::setStatus(const juce::String& text)
@@ -129,9 +157,11 @@ void MainComp::handleMidiPageAction(int code, int value)
             updateMidiPage();
             break;
         case MIDI_Setup::receiveData:
+        case MIDI_Setup::transmitData:
             showMidiPage(false);
             closeConnectionPanel();
             openConnectionPanel();
+            openTransferDialog(code);
             break;
         default:
             break;
@@ -177,4 +207,7 @@ void MainComp::changeListenerCallback(juce::ChangeBroadcaster* source)
     }
     if (midiPage != nullptr && source == midiPage.get())
         handleMidiPageAction(midiPage->actionCode, midiPage->actionValue);
+    if (transferDialog != nullptr && source == transferDialog.get() &&
+        transferDialog->actionCode == RecTrn::closeAction)
+        closeTransferDialog();
 }

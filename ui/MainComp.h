@@ -8,6 +8,7 @@ class PlugSEAudioProcessor;
 class MidiCntrState;
 class MIDI_scan;
 class MIDI_Setup;
+class RecTrn;
 
 // The editor component of the processor and the root of everything the user
 // sees. This first version carries the connection: it starts identification,
@@ -28,10 +29,15 @@ public:
     juce::String getStatusText() const { return statusText; }
     MIDI_scan* getConnectionPanel() const { return scanPanel.get(); }
     MIDI_Setup* getMidiPage() const { return midiPage.get(); }
+    RecTrn* getTransferDialog() const { return transferDialog.get(); }
 
     void showMidiPage(bool show);
     void openConnectionPanel();
     void closeConnectionPanel();
+    // The bulk transfer dialog in receive (2012) or transmit (2013) mode, at
+    // full size; tabs are ignored while it is open.
+    void openTransferDialog(int mode);
+    void closeTransferDialog();
 
 private:
     void handleCentralStateEvents();
@@ -44,6 +50,7 @@ private:
     juce::Component* mainWindow = nullptr;
     std::unique_ptr<MIDI_scan> scanPanel;
     std::unique_ptr<MIDI_Setup> midiPage;
+    std::unique_ptr<RecTrn> transferDialog;
     juce::TextButton midiButton{"MIDI"};
     juce::String statusText{"OFF-LINE"};
 

@@ -1,4 +1,8 @@
+#include "model/ObjectBank.h"
+#include "model/ObjectKinds.h"
 #include "model/ParDes.h"
+#include "model/ZP8Class.h"
+#include "support/ModelBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -523,16 +527,117 @@ TEST(ParDes, ObjectNameFormsWithoutModel)
     });
 }
 
-TEST(ParDes, ValueMenuItems)
+// A device model whose banks hold a few named objects.
+struct NamedObjects : ::testing::Test
 {
-    auto menu = toren::buildValueMenu(-1, 2, 330, nullptr);
-    juce::PopupMenu::MenuItemIterator it(menu);
-    std::vector<std::pair<int, juce::String>> items;
-    while (it.next())
-        items.emplace_back(it.getItem().itemID, it.getItem().text);
-    const std::vector<std::pair<int, juce::String>> expected = {
+    ZP8Class device;
+
+    static modeltest::Bytes record(const std::string& name, size_t bodySize = 40)
+    {
+        auto r = modeltest::name20(name);
+        r.resize(20 + bodySize, 0);
+        return r;
+    }
+
+    void load(int kind, int slots, const std::map<int, modeltest::Bytes>& payloads)
+    {
+        device.bankForKind(kind)->load(kind, modeltest::toBlock(modeltest::bankImage(kind, slots, payloads)),
+                                       slots);
+    }
+
+    void SetUp() override
+    {
+        namespace kind = toren::kind;
+        modeltest::ProgramSpec grand;
+        grand.name = "Grand Piano";
+        load(kind::program, 4095, {{5, modeltest::programRecord(grand)}});
+        load(kind::fxChain, 8192, {{2, record("Hall Reverb")}});
+        load(kind::song, 4095, {{3, record("Bossa")}});
+        load(kind::shiftPattern, 4095, {{4, record("Shift Up")}});
+        load(kind::velocityPattern, 4095, {{6, record("Accents")}});
+        load(kind::intonation, 4095, {{7, record("Werckmeister")}});
+        load(kind::keyMap, 8192, {{8, record("Steinway D")}});
+        load(kind::arpeggiator, 4095, {{1, record("Slot One Arp")}, {9, record("Up Down")}});
+
+        // Zero bytes in a name field are skipped, so this name reads "*/*".
+        auto placeholder = record("");
+        std::fill(placeholder.begin(), placeholder.begin() + 20, 0);
+        placeholder[0] = '*';
+        placeholder[1] = '/';
+        placeholder[2] = '*';
+        load(kind::multi, 4095, {{10, record("Split Bass")}, {11, placeholder}});
+    }
+
+    std::string padded(const std::string& name) { return name + std::string(20 - name.size(), ' '); }
+};
+
+TEST_F(NamedObjects, ObjectNameForms)
+{
+    struct ObjectCase
+    {
+        int value, code;
+        std::string expected;
+    };
+    const ObjectCase cases[] = {
+        {5, 2100, "5 " + padded("Grand Piano")},
+        {5, 2101, padded("Grand Piano")},
+        {2, 2200, "2 " + padded("Hall Reverb")},
+        {2, 2201, padded("Hall Reverb")},
+        {3, 2300, "3 " + padded("Bossa")},
+        {3, 2301, padded("Bossa")},
+        {4, 2400, "4 " + padded("Shift Up")},
+        {4, 2401, padded("Shift Up")},
+        {6, 2500, "6 " + padded("Accents")},
+        {6, 2501, padded("Accents")},
+        {7, 2600, "7 " + padded("Werckmeister")},
+        {7, 2601, padded("Werckmeister")},
+        {8, 2700, "8 " + padded("Steinway D")},
+        {8, 2701, padded("Steinway D")},
+        {10, 2800, "10 " + padded("Split Bass")},
+        {10, 2801, padded("Split Bass")},
+        {9, 2900, "9 " + padded("Up Down")},
+        {9, 2901, padded("Up Down")},
+        // Arpeggiator slot 1 is the edited arpeggiator in the ID-and-name form only.
+        {1, 2900, "Edited Arp"},
+        {1, 2901, padded("Slot One Arp")},
+        // Empty slots: the ID and a space, or nothing.
+        {6, 2100, "6 "},
+        {6, 2101, ""},
+        {4095, 2700, "4095 "},
+        {9999, 2100, "9999 "},
+        // Below 1 and other codes.
+        {0, 2700, "NONE"},
+        {-3, 2101, "NONE"},
+        {5, 2102, "5 "},
+        {5, 2001, "5 "},
+        {5, 3100, "5 "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(toren::formatValue(c.value, c.code, &device), juce::String(c.expected))
+            << c.value << ", " << c.code;
+}
+
+TEST_F(NamedObjects, ValueMenuItems)
+{
+    auto items = [](const juce::PopupMenu& menu)
+    {
+        std::vector<std::pair<int, juce::String>> out;
+        juce::PopupMenu::MenuItemIterator it(menu);
+        while (it.next())
+            out.emplace_back(it.getItem().itemID, it.getItem().text);
+        return out;
+    };
+    const std::vector<std::pair<int, juce::String>> numbers = {
         {999, "NONE"}, {1000, "0"}, {1001, "1"}, {1002, "2"}};
-    EXPECT_EQ(items, expected);
+    EXPECT_EQ(items(toren::buildValueMenu(-1, 2, 330, nullptr)), numbers);
+
+    // Multi 11's name reads "*/*": its item is left out, the others stay.
+    const std::vector<std::pair<int, juce::String>> multis = {
+        {1009, ""}, {1010, juce::String(padded("Split Bass"))}, {1012, ""}};
+    EXPECT_EQ(items(toren::buildValueMenu(9, 12, 2801, &device)), multis);
+    EXPECT_EQ(toren::formatValue(11, 2801, &device), "*/*");
+
+    EXPECT_TRUE(items(toren::buildValueMenu(3, 2, 0, nullptr)).empty());
 }
 
 TEST(ParDes, ValueMenuDismissedAnswersMinus1000)

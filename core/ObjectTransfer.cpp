@@ -1,0 +1,288 @@
+#include "core/ObjectTransfer.h"
+
+#include "core/ObjectMessages.h"
+
+namespace
+{
+constexpr int nameLength = 20;
+}
+
+ObjectTransfer::ObjectTransfer(FIFO_Class& m, ObjectStore& s, Sender sender, Listener* l)
+    : mailbox(m), t(m.transfer()), store(s), send(std::move(sender)), listener(l)
+{
+}
+
+int ObjectTransfer::kindForSelector(int selector)
+{
+    switch (selector)
+    {
+        case 2:
+            return 138;
+        case 11:
+            return 155;
+        default:
+            return 0;
+    }
+}
+
+void ObjectTransfer::begin(int kind, int firstId, int lastId, int mode)
+{
+    // Whatever is still queued belongs to an earlier exchange.
+    mailbox.clearMessages();
+    mailbox.setFinished(false);
+    t.active = true;
+    t.kind = kind;
+    t.currentId = firstId;
+    t.fromId = firstId;
+    t.toId = lastId;
+    t.mode = mode;
+    t.offset = 0;
+    t.totalSize = 0;
+    t.pieceSize = 0;
+    t.accumulator.reset();
+    std::fill(std::begin(t.name), std::end(t.name), static_cast<juce::uint8>(' '));
+    t.nameText.clear();
+    t.awaiting = Awaiting::nothing;
+}
+
+void ObjectTransfer::startRead(int kind, int id)
+{
+    if (kind <= 0 || id < 1)
+        return;
+    begin(kind, id, id, FIFO_Class::singleMode);
+    requestInfo();
+}
+
+void ObjectTransfer::startRun(int kind, int firstId, int lastId)
+{
+    begin(kind, firstId, lastId, FIFO_Class::runMode);
+    if (t.currentId > t.toId)
+        endRun();
+    else
+        requestInfo();
+}
+
+void ObjectTransfer::startWriteRun(int kind, int firstId, int lastId)
+{
+    begin(kind, firstId, lastId, FIFO_Class::writeMode);
+    writeNextObject();
+}
+
+void ObjectTransfer::cancel()
+{
+    t.active = false;
+    t.awaiting = Awaiting::nothing;
+}
+
+void ObjectTransfer::requestInfo()
+{
+    t.offset = 0;
+    t.totalSize = 0;
+    t.accumulator.reset();
+    t.awaiting = Awaiting::info;
+    send(ObjectMessages::infoRequest(t.kind, t.currentId));
+    if (listener != nullptr)
+        listener->requestSent();
+}
+
+void ObjectTransfer::requestPiece(int offset, int size)
+{
+    t.offset = offset;
+    t.pieceSize = size;
+    t.awaiting = Awaiting::data;
+    if (listener != nullptr)
+        listener->pieceRequested();
+    send(ObjectMessages::readRequest(t.kind, t.currentId, offset, size));
+    if (listener != nullptr)
+        listener->requestSent();
+}
+
+void ObjectTransfer::handle(const juce::MemoryBlock& message)
+{
+    if (!t.active || t.awaiting == Awaiting::nothing)
+        return;
+    const auto p = ObjectMessages::parse(message);
+    if (!p.valid)
+        return;
+    const bool sameObject = p.kind == t.kind && p.id == t.currentId;
+
+    switch (p.subCommand)
+    {
+        case ObjectMessages::infoReplyCode:
+        {
+            if (t.awaiting != Awaiting::info || !sameObject)
+                return;
+            t.totalSize = p.size;
+            std::copy(std::begin(p.name), std::end(p.name), std::begin(t.name));
+            t.nameText.clear();
+            for (auto c : t.name) // 7-bit characters: the parser let no other byte through
+                t.nameText += static_cast<char>(c);
+            t.accumulator.reset();
+            if (t.totalSize == 0)
+            {
+                // Nothing to read and nothing to store.
+                advance();
+                return;
+            }
+            requestPiece(0, juce::jmin(ObjectMessages::maxPieceSize, t.totalSize));
+            return;
+        }
+
+        case ObjectMessages::dataCode:
+        {
+            if (t.awaiting != Awaiting::data || !sameObject || p.offset != t.offset)
+                return;
+            const int have = static_cast<int>(t.accumulator.getSize());
+            const int take =
+                juce::jmin(static_cast<int>(p.data.size()), p.size, t.pieceSize, t.totalSize - have);
+            if (take <= 0)
+            {
+                // The instrument keeps answering without data: asking again
+                // would only repeat it, so this ID is given up untouched.
+                t.awaiting = Awaiting::nothing;
+                if (listener != nullptr)
+                    listener->objectUnreadable();
+                advance();
+                return;
+            }
+            t.accumulator.append(p.data.data(), static_cast<size_t>(take));
+            const int got = have + take;
+            const bool lastPieceAnswered = t.offset + t.pieceSize >= t.totalSize;
+            if (got == t.totalSize || (lastPieceAnswered && t.totalSize - got == 1))
+            {
+                objectDone();
+                return;
+            }
+            requestPiece(got, juce::jmin(ObjectMessages::maxPieceSize, t.totalSize - got));
+            return;
+        }
+
+        case ObjectMessages::refusalCode:
+        {
+            // A refusal that names another object answers an earlier request.
+            if (p.hasKindAndId && !sameObject)
+                return;
+            t.awaiting = Awaiting::nothing;
+            if (t.mode != FIFO_Class::writeMode)
+            {
+                std::fill(std::begin(t.name), std::end(t.name), static_cast<juce::uint8>(' '));
+                t.nameText.clear();
+                store.removeObject(t.kind, t.currentId);
+            }
+            if (listener != nullptr)
+                listener->objectRefused(p.reason);
+            advance();
+            return;
+        }
+
+        case ObjectMessages::acknowledgeCode:
+        {
+            if (t.awaiting != Awaiting::acknowledge || (p.hasKindAndId && !sameObject) ||
+                (p.hasOffset && p.offset != t.offset))
+                return;
+            const int next = t.offset + t.pieceSize;
+            if (next >= t.totalSize)
+            {
+                t.awaiting = Awaiting::nothing;
+                if (listener != nullptr)
+                    listener->objectWritten();
+                advance();
+                return;
+            }
+            t.offset = next;
+            sendPiece();
+            return;
+        }
+
+        default:
+            return;
+    }
+}
+
+void ObjectTransfer::objectDone()
+{
+    t.awaiting = Awaiting::nothing;
+    const juce::MemoryBlock name(t.name, nameLength);
+    if (store.storeObject(t.kind, t.currentId, name, t.accumulator) && listener != nullptr)
+        listener->objectStored();
+    advance();
+}
+
+void ObjectTransfer::advance()
+{
+    t.awaiting = Awaiting::nothing;
+    if (t.mode == FIFO_Class::singleMode)
+    {
+        t.active = false;
+        mailbox.setFinished(true);
+        mailbox.setState(FIFO_Class::readFinished);
+        mailbox.sendChangeMessage();
+        if (listener != nullptr)
+            listener->readFinished();
+        return;
+    }
+    ++t.currentId;
+    if (t.mode == FIFO_Class::writeMode)
+    {
+        writeNextObject();
+        return;
+    }
+    if (t.currentId > t.toId)
+        endRun();
+    else
+        requestInfo();
+}
+
+void ObjectTransfer::endRun()
+{
+    t.active = false;
+    t.awaiting = Awaiting::nothing;
+    mailbox.setFinished(true);
+    mailbox.setState(FIFO_Class::readFinished);
+    mailbox.sendChangeMessage();
+    if (listener != nullptr)
+        listener->runEnded();
+}
+
+void ObjectTransfer::writeNextObject()
+{
+    for (; t.currentId <= t.toId; ++t.currentId)
+    {
+        auto record = store.objectRecord(t.kind, t.currentId);
+        if (record.isEmpty())
+        {
+            if (listener != nullptr)
+                listener->slotSkipped();
+            if (!t.active) // the listener cancelled
+                return;
+            continue;
+        }
+        t.accumulator = std::move(record);
+        t.totalSize = static_cast<int>(t.accumulator.getSize());
+        std::fill(std::begin(t.name), std::end(t.name), static_cast<juce::uint8>(' '));
+        if (t.kind != 149)
+            std::copy_n(static_cast<const juce::uint8*>(t.accumulator.getData()),
+                        juce::jmin(nameLength, t.totalSize), t.name);
+        t.nameText.clear();
+        for (auto c : t.name)
+            if (c >= 1 && c <= 127)
+                t.nameText += static_cast<char>(c);
+        t.offset = 0;
+        sendPiece();
+        return;
+    }
+    endRun();
+}
+
+void ObjectTransfer::sendPiece()
+{
+    t.pieceSize = juce::jmin(ObjectMessages::maxPieceSize, t.totalSize - t.offset);
+    t.awaiting = Awaiting::acknowledge;
+    if (listener != nullptr)
+        listener->pieceSent();
+    send(ObjectMessages::dataPiece(t.kind, t.currentId, t.offset,
+                                   static_cast<const juce::uint8*>(t.accumulator.getData()) + t.offset,
+                                   static_cast<size_t>(t.pieceSize)));
+    if (listener != nullptr)
+        listener->requestSent();
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "model/FIFO_Class.h"
+
+#include <juce_core/juce_core.h>
+
+#include <functional>
+
+// Where transferred objects come from and go to: the object banks.
+class ObjectStore
+{
+public:
+    virtual ~ObjectStore() = default;
+
+    // Stores the record name20 + body at the ID; false when the kind has no
+    // bank or the slot cannot hold a record.
+    virtual bool storeObject(int kind, int id, const juce::MemoryBlock& name20,
+                             const juce::MemoryBlock& body) = 0;
+    // The slot reads empty afterwards; unknown kinds and IDs are ignored.
+    virtual void removeObject(int kind, int id) = 0;
+    // The local record (name and body as stored), empty when the slot holds
+    // no object.
+    virtual juce::MemoryBlock objectRecord(int kind, int id) const = 0;
+};
+
+// The object transfer protocol on the system's side: reads one object or a
+// range of IDs from the instrument, or writes a range to it, one request
+// outstanding at a time, driven by the replies the mailbox hands over.
+//
+// A reply is taken only when it answers the request outstanding: an info
+// reply while the info of that kind and ID is awaited, a data piece for the
+// requested offset, an acknowledgement of the piece just sent. Late replies
+// of an earlier request, duplicates, replies for another kind or ID and
+// anything garbled are dropped, so the banks are only ever written at the ID
+// that was asked for, and only with a complete object (at most one byte short
+// of the announced size, which the instrument's packing may cause).
+//
+// The state lives in the mailbox (FIFO_Class::Transfer) so that whoever
+// started a read and whoever shows its progress share it; this class is a
+// light handle over it. Message thread only.
+class ObjectTransfer
+{
+public:
+    using Sender = std::function<void(const juce::MemoryBlock& payload)>;
+
+    // What the panel that shows a transfer needs to hear.
+    class Listener
+    {
+    public:
+        virtual ~Listener() = default;
+        virtual void requestSent() {}      // a request or piece went out; an answer is awaited
+        virtual void pieceRequested() {}   // before every read request (progress display)
+        virtual void objectStored() {}     // a complete object was stored at the current ID
+        virtual void objectRefused(int) {} // the instrument refused the current ID (reason or -1)
+        virtual void objectUnreadable() {} // a reply made no progress; the ID is skipped, nothing stored
+        virtual void slotSkipped() {}      // write: the local slot is empty, nothing sent
+        virtual void pieceSent() {}        // write: before every piece (progress display)
+        virtual void objectWritten() {}    // write: every piece acknowledged
+        virtual void runEnded() {}         // the range is done (state 13 broadcast)
+        virtual void readFinished() {}     // a single read is done (state 13 broadcast)
+    };
+
+    ObjectTransfer(FIFO_Class& mailbox, ObjectStore& store, Sender sender, Listener* listener = nullptr);
+
+    // Single read (used after storing an object to read it back).
+    void startRead(int kind, int id);
+    // Read every ID from first to last; IDs the instrument refuses are
+    // removed locally.
+    void startRun(int kind, int firstId, int lastId);
+    // Write every occupied local object of the range to the instrument.
+    void startWriteRun(int kind, int firstId, int lastId);
+    // Forgets the request outstanding; its late answers are dropped.
+    void cancel();
+
+    // One message from the mailbox (without its 0xF0).
+    void handle(const juce::MemoryBlock& message);
+
+    // Kind selector of a single read: 2 programs, 11 multis; 0 for others.
+    static int kindForSelector(int selector);
+
+private:
+    using Awaiting = FIFO_Class::Transfer::Awaiting;
+
+    void begin(int kind, int firstId, int lastId, int mode);
+    void requestInfo();
+    void requestPiece(int offset, int size);
+    void objectDone();
+    void advance();
+    void endRun();
+    void writeNextObject();
+    void sendPiece();
+
+    FIFO_Class& mailbox;
+    FIFO_Class::Transfer& t;
+    ObjectStore& store;
+    Sender send;
+    Listener* listener;
+};

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "core/BankObjectStore.h"
+#include "core/ObjectTransfer.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class MidiCntrState;
+
+// The progress-and-range panel of a bulk transfer, and the reader (or writer)
+// that drives it: it listens to the mailbox, hands each message to the
+// object transfer, runs the range ID by ID and the "All Objects" chain kind
+// by kind, and shows where it is.
+//
+// Receive mode (2012) reads the range from the instrument into the banks;
+// transmit mode (2013) sends every occupied local object of the range to the
+// instrument. When a run ends the banks it changed are saved at once, and the
+// settings with them.
+class ProgBar : public juce::Component,
+                public juce::ChangeListener,
+                private juce::Timer,
+                private ObjectTransfer::Listener
+{
+public:
+    static constexpr int receiveMode = 2012;
+    static constexpr int transmitMode = 2013;
+    static constexpr int allObjects = 999;
+    static constexpr int barWidth = 384;
+    static constexpr int originX = 400, originY = 300;
+    static constexpr int noAnswerMs = 3000;
+
+    explicit ProgBar(MidiCntrState& state);
+    ~ProgBar() override;
+
+    // Prepares a run of a kind (999: the "All Objects" chain) in a mode.
+    void setUp(int kindOr999, int mode);
+    // Reads the range from the editors, repairs it and begins (START).
+    void start();
+    void showProgress();
+    // Stops the transfer (late answers are no longer taken) and saves what
+    // it changed. Called when the panel closes.
+    void finishTransfer();
+    // Hides the range editors and the buttons: the panel then only shows
+    // progress (the read-back of a written object).
+    void hideControls();
+
+    // Broadcasts when the user pressed CANCEL or the whole transfer ended.
+    juce::ChangeBroadcaster closeRequest;
+
+    // The kinds of the "All Objects" chain, in order.
+    static const std::vector<int>& chain();
+    static juce::String kindLabel(int kind);
+    static int defaultFirstId(int kind);
+    static int highestId(int kind);
+    // The range as the clamps repair it.
+    static std::pair<int, int> clampRange(int kind, int first, int last);
+
+    // State for tests and the dialog.
+    int getKind() const { return kind; }
+    int getMode() const { return mode; }
+    bool isAll() const { return all; }
+    int getFirstId() const { return firstId; }
+    int getLastId() const { return lastId; }
+    juce::String getTitle() const { return title.getText(); }
+    juce::String getStatus() const { return status.getText(); }
+    juce::String getNotice() const { return notice.getText(); }
+    int getFillWidth() const { return fill.getWidth(); }
+    int getRefusedCount() const { return refusedCount; }
+    juce::TextEditor& firstEditor() { return fromEditor; }
+    juce::TextEditor& lastEditor() { return toEditor; }
+    juce::TextButton& startButton() { return startBtn; }
+    juce::TextButton& cancelButton() { return cancelBtn; }
+
+    void paint(juce::Graphics& g) override;
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+
+private:
+    void timerCallback() override;
+
+    // ObjectTransfer::Listener
+    void requestSent() override;
+    void pieceRequested() override { showProgress(); }
+    void pieceSent() override { showProgress(); }
+    void slotSkipped() override;
+    void objectRefused(int reason) override;
+    void runEnded() override;
+    void readFinished() override;
+
+    ObjectTransfer transfer();
+    void saveChanges();
+
+    MidiCntrState& state;
+    FIFO_Class& mailbox;
+    BankObjectStore store;
+    int mode = receiveMode;
+    int kind = 138;
+    bool all = false;
+    int firstId = 1024, lastId = 4095;
+    int refusedCount = 0;
+    juce::String lastRefusal;
+
+    juce::Label title, status, notice, fromLabel{{}, "From ID#"}, toLabel{{}, "To ID#"};
+    juce::TextEditor fromEditor, toEditor;
+    juce::TextButton startBtn{"START"}, cancelBtn{"CANCEL"};
+
+    struct Bar : juce::Component
+    {
+        explicit Bar(juce::Colour c) : colour(c) {}
+        void paint(juce::Graphics& g) override
+        {
+            g.setColour(colour);
+            g.fillRoundedRectangle(getLocalBounds().toFloat(), 10.0f);
+        }
+        juce::Colour colour;
+    };
+    Bar track{juce::Colour(0xFF050606)}, fill{juce::Colour(0xFF8ED3FF)};
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ProgBar)
+};

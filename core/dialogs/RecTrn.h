@@ -1,0 +1,52 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+class MidiCntrState;
+class ProgBar;
+
+// The bulk receive/transmit dialog: the user picks a kind ("All Objects",
+// programs, multis, FX chains, key maps), sets the range on the progress
+// panel and starts. Receive mode (2012) copies the instrument's objects into
+// the banks, transmit mode (2013) sends the local objects to the instrument.
+// While a panel is up the central state is in transfer mode.
+class RecTrn : public juce::Component,
+               public juce::ChangeListener,
+               public juce::ChangeBroadcaster,
+               private juce::Timer
+{
+public:
+    static constexpr int closeAction = 1111;
+    static constexpr int closeDelayMs = 200;
+
+    RecTrn(MidiCntrState& state, int mode);
+    ~RecTrn() override;
+
+    int getMode() const { return mode; }
+    // The action reported with the last change message (1111: close).
+    int actionCode = 0;
+
+    // A click on a kind button (999 for "All Objects", else the kind code).
+    void chooseKind(int kindOr999);
+
+    ProgBar* getProgBar() const { return panel.get(); }
+    juce::Button* buttonFor(int identifier);
+
+    void paint(juce::Graphics& g) override;
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+
+private:
+    void timerCallback() override;
+    void closePanel();
+    void showKindButtons(bool show);
+
+    MidiCntrState& state;
+    const int mode;
+    std::unique_ptr<ProgBar> panel;
+    juce::OwnedArray<juce::TextButton> kindButtons;
+    juce::TextButton closeButton{"CLOSE"};
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(RecTrn)
+};

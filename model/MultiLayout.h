@@ -1,0 +1,78 @@
+#pragma once
+
+#include "model/RecordView.h"
+
+#include <cstdint>
+
+// The multi record layout: the layout version, the zone walk and the
+// parameter readers of the multi editor. Pure functions over bytes.
+//
+// Positions are 64-bit: counts in a damaged record may point far beyond it.
+// Everything beyond the record reads as 0, so a walk that leaves the record
+// continues with fixed entry sizes; those steps are taken in one
+// multiplication, so no walk costs more than the record is long.
+namespace toren
+{
+namespace multi
+{
+constexpr int maxZones = 16;
+constexpr int minWalkLength = 1000;
+constexpr int commonLengthExtended = 462;
+constexpr int commonLengthShort = 369;
+constexpr int zoneCountExtended = 67;
+constexpr int zoneCountShort = 49;
+constexpr int partBExtended = 68;
+constexpr int partBShort = 50;
+constexpr int controllerEntry = 53;
+constexpr int controllerEntryEmpty = 3;
+constexpr int switchEntryExtended = 157;
+constexpr int switchEntryShort = 153;
+constexpr int switchEntryEmpty = 4;
+} // namespace multi
+
+// Record bytes 23 and 24: 3 and more than 10 select the extended layout.
+bool isExtendedMultiLayout(const RecordView& record);
+
+struct ZoneWalk
+{
+    long long start = 0;          // zone's first byte
+    long long controllerHead = 0; // controller list head
+    uint32_t controllerCount = 0;
+    uint32_t switchCount = 0;
+    long long firstSwitch = 0; // first switch entry
+    long long sequence = 0;    // R + 1: sequence block fields are read from here
+    long long block44 = 0;     // D: the 44-byte block
+    long long tail = 0;        // T0 + 1: program ID of the tail
+    long long end = 0;         // after the tail's entry list
+    long long length = 0;      // end - start + 3 (the 3 bytes after a zone)
+};
+
+// Walks one zone starting at start.
+ZoneWalk walkZone(const RecordView& bytes, long long start, bool extended);
+
+struct MultiWalk
+{
+    bool extended = false;
+    int zoneCount = 0;   // as stored
+    int walkedZones = 0; // zones walked (at most 16; none in a record under 1000 bytes)
+    ZoneWalk zones[multi::maxZones];
+    long long end = 0; // where the walk ended: the record length for a sound multi
+};
+
+MultiWalk walkMulti(const RecordView& record);
+
+// Size of the sequence block starting at R.
+long long sequenceBlockEnd(const RecordView& bytes, long long r);
+
+// Readers for one zone (bytes = the zone, walk = its walk with start 0) and
+// for the common part (bytes = the record or the common copy).
+int readZoneHeaderOrTail(const RecordView& zone, const ZoneWalk& walk, int index);
+int readControllerEntry(const RecordView& zone, const ZoneWalk& walk, int number);
+int readSwitchEntry(const RecordView& zone, const ZoneWalk& walk, int number, bool extended);
+int readSequenceBlock(const RecordView& zone, const ZoneWalk& walk, int number);
+int readBlock44(const RecordView& zone, const ZoneWalk& walk, int number);
+int readCommon(const RecordView& common, bool extended, int group, int number);
+// Position of controller entry e, or -1 beyond the list or the bytes.
+long long controllerEntryPosition(const RecordView& zone, const ZoneWalk& walk, long long e);
+long long switchEntryPosition(const RecordView& zone, const ZoneWalk& walk, long long e, bool extended);
+} // namespace toren

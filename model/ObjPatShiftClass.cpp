@@ -1,0 +1,7 @@
+#include "model/ObjPatShiftClass.h"
+
+#include "model/ObjectKinds.h"
+
+ObjPatShiftClass::ObjPatShiftClass() : ObjBankHolder(toren::kind::shiftPattern) {}
+
+ObjPatShiftClass::~ObjPatShiftClass() = default;

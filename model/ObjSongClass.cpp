@@ -1,0 +1,7 @@
+#include "model/ObjSongClass.h"
+
+#include "model/ObjectKinds.h"
+
+ObjSongClass::ObjSongClass() : ObjBankHolder(toren::kind::song) {}
+
+ObjSongClass::~ObjSongClass() = default;

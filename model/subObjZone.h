@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/MultiLayout.h"
+#include "model/ObjHolder.h"
+
+// One zone of the multi edit buffer as its own byte block (replaced by live
+// zone dumps) with the positions found by walking it from its first byte.
+class subObjZone : public ObjHolder
+{
+public:
+    subObjZone();
+    ~subObjZone() override;
+
+    void setBytes(const void* data, size_t size, bool extendedLayout);
+    void clear();
+    const juce::MemoryBlock& bytes() const { return block; }
+    toren::RecordView view() const { return toren::RecordView(block.getData(), block.getSize()); }
+    bool isExtended() const { return extended; }
+    const toren::ZoneWalk& walk() const { return positions; }
+    void rewalk();
+
+    // The zone's parameter readers (parameter groups of the multi editor).
+    int headerOrTail(int index) const { return toren::readZoneHeaderOrTail(view(), positions, index); }
+    int controller(int number) const { return toren::readControllerEntry(view(), positions, number); }
+    int switchEntry(int number) const { return toren::readSwitchEntry(view(), positions, number, extended); }
+    int sequence(int number) const { return toren::readSequenceBlock(view(), positions, number); }
+    int block44(int number) const { return toren::readBlock44(view(), positions, number); }
+
+private:
+    juce::MemoryBlock block;
+    bool extended = true;
+    toren::ZoneWalk positions;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(subObjZone)
+};

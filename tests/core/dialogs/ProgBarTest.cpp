@@ -1,0 +1,72 @@
+#include "core/MidiCntrState.h"
+#include "core/dialogs/ProgBar.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace toren::test;
+
+TEST(ProgBar, RangeClamps)
+{
+    struct Case
+    {
+        int kind, first, last, wantFirst, wantLast;
+    } cases[] = {
+        {138, 0, 5, 1, 5},
+        {138, 20, 10, 20, 20},
+        {138, 4095, 5000, 4094, 4095},
+        {155, -3, 4095, 1, 4095},
+        {156, 9000, 10, 8191, 8191},
+        {156, 1024, 9000, 1024, 8192},
+        {133, 1024, 9000, 1024, 9000}, // no kind limit, but within the wire's 14 bits:
+        {133, 20000, 30000, 16383, 16383},
+    };
+    for (const auto& c : cases)
+    {
+        const auto r = ProgBar::clampRange(c.kind, c.first, c.last);
+        EXPECT_EQ(r.first, c.wantFirst) << c.kind << " " << c.first << " " << c.last;
+        EXPECT_EQ(r.second, c.wantLast) << c.kind << " " << c.first << " " << c.last;
+    }
+}
+
+TEST(ProgBar, SetUpTakesTheKindsDefaultsAndTitle)
+{
+    PortListGuard guard;
+    MidiCntrState state;
+    ProgBar bar(state);
+    struct Case
+    {
+        int kind, mode;
+        const char* title;
+        const char* first;
+        const char* last;
+    } cases[] = {
+        {156, ProgBar::receiveMode, "Receive FX Chains", "1024", "4088"},
+        {149, ProgBar::receiveMode, "Receive Algs", "1", "2560"},
+        {133, ProgBar::transmitMode, "Transmit Keymaps", "1024", "4095"},
+        {ProgBar::allObjects, ProgBar::receiveMode, "Receive Programs", "1024", "4095"},
+    };
+    for (const auto& c : cases)
+    {
+        bar.setUp(c.kind, c.mode);
+        EXPECT_EQ(bar.getTitle(), c.title);
+        EXPECT_EQ(bar.firstEditor().getText(), c.first);
+        EXPECT_EQ(bar.lastEditor().getText(), c.last);
+        EXPECT_EQ(bar.isAll(), c.kind == ProgBar::allObjects);
+        EXPECT_EQ(bar.firstEditor().isVisible(), c.kind != ProgBar::allObjects);
+        EXPECT_TRUE(bar.startButton().isVisible());
+        EXPECT_EQ(bar.getStatus(), "");
+    }
+
+    // START with text that is no number reads 0, which becomes 1.
+    bar.setUp(155, ProgBar::receiveMode);
+    bar.firstEditor().setText("abc");
+    bar.lastEditor().setText("0");
+    bar.start();
+    EXPECT_EQ(bar.firstEditor().getText(), "1");
+    EXPECT_EQ(bar.lastEditor().getText(), "1");
+    EXPECT_FALSE(bar.firstEditor().isEnabled());
+    EXPECT_FALSE(bar.startButton().isVisible());
+    EXPECT_EQ(bar.cancelButton().getX(), ProgBar::originX + 290) << "CANCEL takes START's place";
+    bar.finishTransfer();
+}

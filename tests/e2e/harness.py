@@ -1,0 +1,162 @@
+"""End-to-end harness: the real application under Xvfb, talking MIDI over a
+Unix socket to the simulated instrument (toren-sim) in its own process,
+driven with real X events (xdotool) and watched through the files both write
+and through screenshots."""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+
+class Session:
+    def __init__(self, bin_dir, name, sim_args=(), app_args=None, keep=False):
+        self.bin_dir = bin_dir
+        self.dir = tempfile.mkdtemp(prefix="toren-e2e-%s-" % name)
+        self.home = os.path.join(self.dir, "home")
+        os.makedirs(self.home)
+        self.socket = os.path.join(self.dir, "midi.sock")
+        self.sim_log = os.path.join(self.dir, "sim.log")
+        self.sim_args = list(sim_args)
+        self.app_args = ["--midi-socket", self.socket] if app_args is None else list(app_args)
+        self.keep = keep
+        self.xvfb = self.sim = self.app = None
+        self.display = None
+
+    # ---- processes -------------------------------------------------------
+    def start_display(self):
+        for n in range(90, 140):
+            if not os.path.exists("/tmp/.X11-unix/X%d" % n) and not os.path.exists("/tmp/.X%d-lock" % n):
+                self.display = ":%d" % n
+                break
+        self.xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1280x900x24", "-nolisten", "tcp"],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until(lambda: os.path.exists("/tmp/.X11-unix/X%s" % self.display[1:]), 10, "Xvfb")
+
+    def start_sim(self):
+        self.sim = subprocess.Popen([os.path.join(self.bin_dir, "toren-sim"), "--socket", self.socket,
+                                     "--log", self.sim_log] + self.sim_args,
+                                    stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                    text=True)
+        wait_until(lambda: os.path.exists(self.socket), 10, "toren-sim socket")
+
+    def start_app(self):
+        env = dict(os.environ, HOME=self.home, DISPLAY=self.display)
+        self.app_out = open(os.path.join(self.dir, "app.log"), "w")
+        self.app = subprocess.Popen([os.path.join(self.bin_dir, "Toren")] + self.app_args, env=env,
+                                    stdout=self.app_out, stderr=subprocess.STDOUT)
+        wait_until(lambda: self.window_id() is not None, 20, "application window")
+
+    def start(self):
+        self.start_display()
+        if self.app_args and "--midi-socket" in self.app_args:
+            self.start_sim()
+        self.start_app()
+        return self
+
+    def stop_app(self, sig=signal.SIGTERM, timeout=20):
+        if self.app is None:
+            return None
+        self.app.send_signal(sig)
+        try:
+            code = self.app.wait(timeout)
+        except subprocess.TimeoutExpired:
+            self.app.kill()
+            code = "hung"
+        self.app = None
+        self.app_out.close()
+        return code
+
+    def close(self):
+        self.stop_app()
+        for p in (self.sim, self.xvfb):
+            if p is not None and p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+        if not self.keep:
+            shutil.rmtree(self.dir, ignore_errors=True)
+
+    def __enter__(self):
+        return self.start()
+
+    def __exit__(self, *exc):
+        self.close()
+
+    # ---- the instrument's side ----------------------------------------------
+    def sim_received(self):
+        if not os.path.exists(self.sim_log):
+            return []
+        with open(self.sim_log) as f:
+            return [line.strip() for line in f if line.strip()]
+
+    def sim_send(self, hex_bytes):
+        self.sim.stdin.write("send %s\n" % hex_bytes)
+        self.sim.stdin.flush()
+
+    # ---- the application's files ----------------------------------------------
+    def library_file(self, name):
+        return os.path.join(self.home, ".config", "Library", "Toren", name)
+
+    def settings(self):
+        path = self.library_file("queliptoren.dat")
+        if not os.path.exists(path):
+            return []
+        text = open(path, encoding="latin-1").read()
+        items, pos = [], 0
+        while True:
+            a = text.find("^|", pos)
+            if a < 0:
+                break
+            b = text.find("|^", a + 2)
+            if b < 0:
+                break
+            items.append(text[a + 2:b])
+            pos = b + 2
+        return items
+
+    # ---- the screen -------------------------------------------------------------
+    def xdotool(self, *args):
+        env = dict(os.environ, DISPLAY=self.display)
+        return subprocess.run(["xdotool"] + [str(a) for a in args], env=env, capture_output=True, text=True)
+
+    def window_id(self):
+        out = self.xdotool("search", "--name", "Quellmar Toren").stdout.split()
+        return out[0] if out else None
+
+    def click(self, x, y, button=1):
+        self.xdotool("mousemove", x, y, "click", button)
+
+    def drag(self, x0, y0, x1, y1, steps=10):
+        self.xdotool("mousemove", x0, y0, "mousedown", 1)
+        for i in range(1, steps + 1):
+            self.xdotool("mousemove", x0 + (x1 - x0) * i // steps, y0 + (y1 - y0) * i // steps)
+            time.sleep(0.02)
+        self.xdotool("mouseup", 1)
+
+    def screenshot(self, name):
+        path = os.path.join(self.dir, name + ".png")
+        env = dict(os.environ, DISPLAY=self.display)
+        subprocess.run(["import", "-window", "root", path], env=env, check=True)
+        return path
+
+    def pixel(self, png, x, y):
+        out = subprocess.run(["convert", png, "-crop", "1x1+%d+%d" % (x, y), "-depth", "8", "txt:-"],
+                             capture_output=True, text=True).stdout
+        match = re.search(r"#([0-9A-Fa-f]{6})", out.splitlines()[-1])
+        rgb = match.group(1)
+        return tuple(int(rgb[i:i + 2], 16) for i in (0, 2, 4))
+
+
+def wait_until(predicate, timeout, what="condition"):
+    end = time.time() + timeout
+    while time.time() < end:
+        if predicate():
+            return True
+        time.sleep(0.05)
+    raise AssertionError("timed out waiting for " + what)

@@ -1,0 +1,315 @@
+#include "model/MultiLayout.h"
+#include "model/ObjMultiClass.h"
+#include "model/ObjectBank.h"
+#include "model/ObjectKinds.h"
+#include "support/ModelBuilders.h"
+
+#include <gtest/gtest.h>
+
+using namespace modeltest;
+
+namespace
+{
+MultiSpec fourZones(bool extended)
+{
+    MultiSpec spec;
+    spec.extended = extended;
+    spec.zones.clear();
+    for (int i = 0; i < 4; ++i)
+    {
+        ZoneSpec z;
+        z.program = 10 + i;
+        z.lowKey = 12 * i;
+        z.highKey = 12 * i + 30;
+        z.stepSequencer = (i == 2);
+        z.entryValues = {90 + i, 64, 1, 2, 3, 4, 5}; // up to seven entry messages
+        z.entryValues.resize(static_cast<size_t>(2 + i));
+        z.controllers[0] = z.controllers[2] = z.controllers[12] = true;
+        z.controllers[24] = (i % 2 == 0);
+        z.switches[5] = z.switches[8] = z.switches[29] = true;
+        z.switches[0] = (i == 3);
+        spec.zones.push_back(z);
+    }
+    return spec;
+}
+
+ObjMultiClass& loadedMulti(ObjMultiClass& multi, const Bytes& record)
+{
+    multi.setRecord(toBlock(record));
+    return multi;
+}
+
+toren::RecordView viewOf(const Bytes& b)
+{
+    return toren::RecordView(b.data(), b.size());
+}
+} // namespace
+
+TEST(MultiWalk, FactoryStyleMultiWalksToItsExactLength)
+{
+    for (bool extended : {true, false})
+    {
+        const auto record = multiRecord(fourZones(extended));
+        ASSERT_GE(record.size(), 1000u);
+        const auto walk = toren::walkMulti(viewOf(record));
+        EXPECT_EQ(walk.extended, extended);
+        EXPECT_EQ(walk.walkedZones, 4);
+        EXPECT_EQ(walk.end, static_cast<long long>(record.size())) << extended;
+        EXPECT_EQ(walk.zones[0].start, extended ? 462 : 369);
+        EXPECT_EQ(walk.zones[0].controllerCount, 25u);
+        EXPECT_EQ(walk.zones[0].switchCount, 30u);
+    }
+}
+
+TEST(MultiWalk, VersionSelectsTheLayout)
+{
+    // The same bytes with version 3, 10 read with the short layout.
+    struct Case
+    {
+        int major;
+        int minor;
+        bool extended;
+    };
+    for (const auto& c :
+         {Case{3, 11, true}, Case{3, 12, true}, Case{3, 10, false}, Case{2, 11, false}, Case{4, 11, false}})
+    {
+        auto record = multiRecord(fourZones(true));
+        record[23] = static_cast<uint8_t>(c.major);
+        record[24] = static_cast<uint8_t>(c.minor);
+        EXPECT_EQ(toren::isExtendedMultiLayout(viewOf(record)), c.extended) << c.major << "," << c.minor;
+    }
+    auto shortOne = multiRecord(fourZones(false));
+    const auto walk = toren::walkMulti(viewOf(shortOne));
+    EXPECT_EQ(walk.zones[0].start, 369);
+}
+
+TEST(MultiWalk, EmptyControllerEntryTakesThreeBytes)
+{
+    ZoneSpec zone;
+    zone.controllers = {true, false, true};
+    zone.switches = {};
+    const auto z = zoneBytes(zone, true, 0);
+    const auto w = toren::walkZone(viewOf(z), 0, true);
+    EXPECT_EQ(toren::controllerEntryPosition(viewOf(z), w, 0), 43);
+    EXPECT_EQ(toren::controllerEntryPosition(viewOf(z), w, 1), 43 + 53);
+    EXPECT_EQ(toren::controllerEntryPosition(viewOf(z), w, 2), 43 + 53 + 3);
+    EXPECT_EQ(toren::controllerEntryPosition(viewOf(z), w, 3), -1);
+    EXPECT_EQ(w.end + 3, static_cast<long long>(z.size()));
+}
+
+TEST(MultiWalk, ShortRecordsHaveNoZones)
+{
+    auto record = multiRecord(fourZones(true));
+    record.resize(999);
+    ObjMultiClass multi;
+    loadedMulti(multi, record);
+    EXPECT_EQ(multi.walkedZones(), 0);
+    EXPECT_EQ(multi.readParameter(0, 43, 17), 0);
+    EXPECT_EQ(multi.readParameter(0, 43, 93), 0);
+    EXPECT_TRUE(multi.zoneBytes(0).isEmpty());
+}
+
+TEST(MultiWalk, CountsFarBeyondTheRecordStayBounded)
+{
+    // 32-bit counts of 0xFFFFFFFF in every list and absurd sizes: the walk
+    // takes the steps beyond the record in one go and nothing reads outside.
+    const auto sound = multiRecord(fourZones(true));
+    const auto w = toren::walkMulti(viewOf(sound)).zones[1];
+    const size_t places[] = {static_cast<size_t>(w.controllerHead + 5),
+                             static_cast<size_t>(w.firstSwitch - 3), static_cast<size_t>(w.tail + 6)};
+    for (size_t at : places)
+    {
+        auto record = sound;
+        putU32(record, at, 0xFFFFFFFFu);
+        ObjMultiClass multi;
+        loadedMulti(multi, record);
+        EXPECT_EQ(multi.walkedZones(), 4);
+        EXPECT_GT(multi.recordWalk().end, static_cast<long long>(record.size()));
+        EXPECT_EQ(fromBlock(multi.zoneBytes(0)),
+                  fromBlock(juce::MemoryBlock(sound.data() + 462, static_cast<size_t>(w.start - 462))));
+        EXPECT_LE(multi.zoneBytes(1).getSize(), record.size() - static_cast<size_t>(w.start));
+        for (int zone = 0; zone < 16; ++zone)
+            for (int group : {7, 35, 39, 43, 470})
+                for (int number : {0, 7, 93, 257, 292, 2999, 250007, 0x7FFFFFFF, -5})
+                    multi.readParameter(zone, group, number);
+    }
+    auto record = multiRecord(fourZones(true));
+    record[67] = 255; // zone count beyond the sixteen holders
+    ObjMultiClass multi;
+    loadedMulti(multi, record);
+    EXPECT_EQ(multi.walkedZones(), 16);
+    EXPECT_EQ(multi.zoneCount(), 255);
+}
+
+TEST(ObjMulti, ZoneParametersTable)
+{
+    ObjMultiClass multi;
+    loadedMulti(multi, multiRecord(fourZones(true)));
+    struct Case
+    {
+        int zone;
+        int group;
+        int number;
+        int value;
+    };
+    const Case cases[] = {
+        {1, 43, 17, 12},                       // key zone low
+        {1, 43, 18, 42},                       // key zone high
+        {2, 43, 93, 12},                       // program assign
+        {3, 43, 26, 93},                       // volume: first entry message
+        {3, 43, 28, 64},                       // pan
+        {0, 43, 95, 2},                        // pitch bend down
+        {0, 43, 3, 1},                         // channel
+        {0, 43, 21, -12},                      // transpose, signed
+        {0, 43, 31, 100},                      // velocity scale
+        {0, 43, 99, 0},                        // no such field
+        {0, 37, 7, 0},                         // controller entry 0: mode 0
+        {0, 37, 17, -1},                       // entry 1 empty: mode reads -1
+        {0, 37, 120, 7 + 12},                  // entry 12: destination
+        {0, 37, 247, 0},                       // entry 24 (zone 0 has it)
+        {1, 37, 247, -1},                      // zone 1 does not
+        {0, 37, 250, 0},                       // entry 25: beyond the list
+        {0, 39, 507, 1},                       // switch 5: mode
+        {0, 39, 500, 12},                      // switch 5: destination
+        {0, 111, 2907, 1},                     // switch 29 through the key group
+        {0, 39, 607, -1},                      // switch 6 empty
+        {3, 39, 7, 1},                         // zone 3 has switch 0
+        {0, 39, 3000, 0},                      // beyond the list
+        {2, 470, 9, 1},                        // sequencer mode byte
+        {0, 470, 9, 0},       {0, 470, 16, 1}, // state
+        {0, 470, 17, 12000},  {0, 470, 18, 0}, // 12000 mod 100
+        {0, 35, 276, 12000},  {0, 35, 292, 120}, {0, 35, 250, 0}, {16, 43, 17, 0}, // no such zone
+        {-1, 43, 17, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(multi.readParameter(c.zone, c.group, c.number), c.value)
+            << "zone " << c.zone << " group " << c.group << " number " << c.number;
+}
+
+TEST(ObjMulti, TempoOfTheFortyFourByteBlock)
+{
+    struct Case
+    {
+        int stored;
+        int shown;
+    };
+    for (const auto& c : {Case{19, 120}, Case{20, 0}, Case{12000, 120}, Case{40000, 400}, Case{0, 120}})
+    {
+        auto spec = fourZones(true);
+        spec.zones[0].tempoHundredths = c.stored;
+        ObjMultiClass multi;
+        loadedMulti(multi, multiRecord(spec));
+        EXPECT_EQ(multi.readParameter(0, 35, 292), c.shown) << c.stored;
+    }
+}
+
+TEST(ObjMulti, SequenceFractionIsTheTempoModHundred)
+{
+    // Bytes 0x01 0x2C (300) give 0; 0x2E 0xE0 (12000) give 0; 12345 gives 45.
+    for (auto [stored, fraction] : {std::pair{300, 0}, std::pair{12000, 0}, std::pair{12345, 45}})
+    {
+        auto spec = fourZones(true);
+        spec.zones[1].tempoHundredths = stored;
+        ObjMultiClass multi;
+        loadedMulti(multi, multiRecord(spec));
+        EXPECT_EQ(multi.readParameter(1, 470, 18), fraction) << stored;
+    }
+}
+
+TEST(ObjMulti, CommonParametersInBothLayouts)
+{
+    for (bool extended : {true, false})
+    {
+        ObjMultiClass multi;
+        loadedMulti(multi, multiRecord(fourZones(extended)));
+        SCOPED_TRACE(extended);
+        EXPECT_EQ(multi.readParameter(0, 3, 16), 5);
+        EXPECT_EQ(multi.readParameter(0, 3, 22), 15);
+        EXPECT_EQ(multi.readParameter(0, 3, 24), 16);
+        EXPECT_EQ(multi.readParameter(0, 13, 0), 0); // first byte 0
+        EXPECT_EQ(multi.readParameter(0, 13, 1), 2); // 1 + 1
+        EXPECT_EQ(multi.readParameter(0, 13, 2), 3);
+        EXPECT_EQ(multi.readParameter(0, 17, 0), -1);
+        EXPECT_EQ(multi.readParameter(0, 17, 3), 30);
+        EXPECT_EQ(multi.readParameter(0, 23, 4), 20);
+        EXPECT_EQ(multi.readParameter(0, 19, 4), 1);
+        EXPECT_EQ(multi.readParameter(0, 25, 4), 2);
+        EXPECT_EQ(multi.readParameter(0, 17, 16), 0); // sixteen channels only
+        EXPECT_EQ(multi.readParameter(0, 27, 0), 1);
+        EXPECT_EQ(multi.readParameter(0, 271, 0), 200);
+        EXPECT_EQ(multi.readParameter(0, 311, 0), 100);
+        EXPECT_EQ(multi.readParameter(0, 272, 0), 1234);
+        EXPECT_EQ(multi.readParameter(0, 312, 0), 2345);
+        EXPECT_EQ(multi.readParameter(0, 15, 3162), 1234);
+        EXPECT_EQ(multi.readParameter(0, 21, 3103), 30);
+        EXPECT_EQ(multi.readParameter(0, 46, 3001), 2);
+        EXPECT_EQ(multi.readParameter(0, 46, 3174), 200);
+        EXPECT_EQ(multi.readParameter(0, 46, 3500), 0);
+        EXPECT_EQ(multi.readParameter(0, 4, 100), 0);
+    }
+}
+
+TEST(ObjMulti, LoadFromBankAndCopies)
+{
+    const auto record = multiRecord(fourZones(true));
+    ObjectBank bank;
+    const auto image = bankImage(toren::kind::multi, 4095, {{1, record}});
+    bank.load(toren::kind::multi, image.data(), image.size(), 4095);
+    ObjMultiClass multi;
+    ASSERT_TRUE(multi.load(bank, 1));
+    EXPECT_FALSE(multi.load(bank, 2)); // empty: unchanged
+    EXPECT_EQ(fromBlock(multi.record()), record);
+    EXPECT_EQ(multi.name().trimEnd(), "Test Multi");
+    EXPECT_EQ(multi.zoneCount(), 4);
+    EXPECT_EQ(fromBlock(multi.commonBytes()), Bytes(record.begin(), record.begin() + 462));
+    for (int i = 0; i < 4; ++i)
+    {
+        const auto start = static_cast<size_t>(multi.zoneStart(i));
+        const auto length = static_cast<size_t>(multi.zoneLength(i));
+        EXPECT_EQ(fromBlock(multi.zoneBytes(i)), Bytes(record.begin() + static_cast<long>(start),
+                                                       record.begin() + static_cast<long>(start + length)));
+    }
+    EXPECT_EQ(static_cast<size_t>(multi.zoneStart(3) + multi.zoneLength(3)), record.size());
+    EXPECT_TRUE(multi.zoneBytes(4).isEmpty());
+}
+
+TEST(ObjMulti, LiveDumps)
+{
+    ObjMultiClass multi;
+    loadedMulti(multi, multiRecord(fourZones(true)));
+    const auto before = multi.record();
+
+    // Part A: the name always, the data only with exactly 45 bytes.
+    Bytes data(45, 0);
+    data[44] = 2; // zone count at common offset 67
+    multi.updateCommonA(toBlock(name20("Live Name")), toBlock(Bytes(44, 9)));
+    EXPECT_EQ(multi.name().trimEnd(), "Live Name");
+    EXPECT_EQ(multi.getChangeCode(), 16);
+    EXPECT_EQ(multi.zoneCount(), 4);
+    multi.updateCommonA(toBlock(name20("Live Name")), toBlock(data));
+    EXPECT_EQ(multi.zoneCount(), 2);
+
+    // Part B: only the length of the multi's layout.
+    multi.updateCommonB(toBlock(Bytes(319, 7)));
+    EXPECT_NE(multi.getChangeCode(), 17);
+    Bytes partB(394, 0);
+    putU16(partB, 294 - 68, 777);
+    multi.updateCommonB(toBlock(partB));
+    EXPECT_EQ(multi.getChangeCode(), 17);
+    EXPECT_EQ(multi.readParameter(0, 272, 0), 777);
+
+    // Zone i: not above zone count + 1.
+    ZoneSpec z;
+    z.program = 4000;
+    multi.updateZone(3, toBlock(zoneBytes(z, true, 3)));
+    EXPECT_EQ(multi.getChangeCode(), 3);
+    EXPECT_EQ(multi.readParameter(3, 43, 93), 4000);
+    multi.updateZone(4, toBlock(zoneBytes(z, true, 4))); // count 2: zone 4 is too far
+    EXPECT_EQ(multi.getChangeCode(), 3);
+    EXPECT_EQ(multi.readParameter(4, 43, 93), 0);
+    multi.updateZone(16, toBlock(zoneBytes(z, true, 4)));
+    EXPECT_EQ(multi.getChangeCode(), 3);
+
+    // Live updates never change the record.
+    EXPECT_EQ(multi.record(), before);
+}
