@@ -27,6 +27,7 @@ int byteAt(const juce::MemoryBlock& block, size_t i)
 MidiCntrState::MidiCntrState()
 {
     midiOutput = std::make_unique<MIDI_OUT_Control>();
+    inputQueue = std::make_unique<MidiInputQueue>([this](const juce::MidiMessage& m) { handleIncoming(m); });
     eventCodes.ensureStorageAllocated(eventListCapacity);
     parameterChanges.ensureStorageAllocated(eventListCapacity);
 
@@ -56,6 +57,7 @@ MidiCntrState::~MidiCntrState()
     saveSettings();
     model.saveBanks();
     closeInput();
+    inputQueue.reset();
     midiOutput.reset();
 }
 
@@ -236,53 +238,75 @@ void MidiCntrState::handleIncomingMidiMessage(juce::MidiInput*, const juce::Midi
     if (data == nullptr || size <= 0)
         return;
 
-    const int status = data[0];
-    const int kind = status & 0xF0;
-    const int channel = (status & 0x0F) + 1;
-    const int d1 = size > 1 ? data[1] : 0;
-    const int d2 = size > 2 ? data[2] : 0;
-
-    if (status >= 0x80 && status < 0xF0)
+    // Channel messages go on as they are; SysEx is reassembled here, on the
+    // input thread, and handed on once complete.
+    if (data[0] >= 0x80 && data[0] < 0xF0)
     {
-        if (kind == 0x80 || (kind == 0x90 && d2 == 0) || (kind == 0xB0 && d1 == 123))
-            return;
-        if (kind == 0x90)
-        {
-            // Notes played on the instrument light the mixer's level meters.
-            postEvent(static_cast<int>(0x90000000u + static_cast<unsigned>(channel) * 0x10000u +
-                                       static_cast<unsigned>(d1) * 256u + static_cast<unsigned>(d2)));
-            return;
-        }
-        if (kind == 0xB0)
-        {
-            handleIncomingController(channel, d1, d2);
-            return;
-        }
-        if (kind == 0xC0)
-        {
-            handleIncomingProgramChange(channel, d1);
-            return;
-        }
-        if (kind == 0xE0)
-        {
-            const int bend = d1 | (d2 << 7);
-            postEvent(static_cast<int>(0xE0000000u + static_cast<unsigned>(channel) * 0x10000u +
-                                       static_cast<unsigned>(bend)));
-            return;
-        }
-        return; // aftertouch: nothing to do
+        inputQueue->push(message);
+        return;
     }
-
     juce::MemoryBlock complete;
     if (sysexBuffer.addPiece(data, size, complete))
-        dispatch(complete);
+        inputQueue->push(juce::MidiMessage(complete.getData(), static_cast<int>(complete.getSize()), 0.0));
 }
 
 void MidiCntrState::handlePartialSysexMessage(juce::MidiInput*, const juce::uint8*, int, double)
 {
     juce::MemoryBlock pending;
     if (sysexBuffer.takePending(pending))
-        dispatch(pending);
+        inputQueue->push(juce::MidiMessage(pending.getData(), static_cast<int>(pending.getSize()), 0.0));
+}
+
+void MidiCntrState::processPendingInput()
+{
+    inputQueue->flush();
+}
+
+void MidiCntrState::handleIncoming(const juce::MidiMessage& message)
+{
+    const auto* data = message.getRawData();
+    const int size = message.getRawDataSize();
+    if (data == nullptr || size <= 0)
+        return;
+
+    const int status = data[0];
+    if (status < 0x80 || status >= 0xF0)
+    {
+        dispatch(juce::MemoryBlock(data, static_cast<size_t>(size)));
+        return;
+    }
+
+    const int kind = status & 0xF0;
+    const int channel = (status & 0x0F) + 1;
+    const int d1 = size > 1 ? data[1] : 0;
+    const int d2 = size > 2 ? data[2] : 0;
+
+    if (kind == 0x80 || (kind == 0x90 && d2 == 0) || (kind == 0xB0 && d1 == 123))
+        return;
+    if (kind == 0x90)
+    {
+        // Notes played on the instrument light the mixer's level meters.
+        postEvent(static_cast<int>(0x90000000u + static_cast<unsigned>(channel) * 0x10000u +
+                                   static_cast<unsigned>(d1) * 256u + static_cast<unsigned>(d2)));
+        return;
+    }
+    if (kind == 0xB0)
+    {
+        handleIncomingController(channel, d1, d2);
+        return;
+    }
+    if (kind == 0xC0)
+    {
+        handleIncomingProgramChange(channel, d1);
+        return;
+    }
+    if (kind == 0xE0)
+    {
+        const int bend = d1 | (d2 << 7);
+        postEvent(static_cast<int>(0xE0000000u + static_cast<unsigned>(channel) * 0x10000u +
+                                   static_cast<unsigned>(bend)));
+    }
+    // Aftertouch: nothing to do.
 }
 
 void MidiCntrState::dispatch(const juce::MemoryBlock& message)

@@ -2,6 +2,7 @@
 
 #include "core/MIDI_OUT_Control.h"
 #include "core/MidiInPort.h"
+#include "core/MidiInputQueue.h"
 #include "core/SysExAssembler.h"
 #include "core/dialogs/StsResor.h"
 #include "model/ZP8Class.h"
@@ -73,6 +74,10 @@ public:
     void handlePartialSysexMessage(juce::MidiInput* source, const juce::uint8* data, int numBytesSoFar,
                                    double timestamp) override;
 
+    // Incoming messages are handled on the message thread, in order; this
+    // handles what has arrived so far at once (message thread only).
+    void processPendingInput();
+
     // ---- Settings list (file format in UserFiles) ------------------------------
     juce::String getSetting(int index) const;
     void setSetting(int index, const juce::String& value);
@@ -128,6 +133,7 @@ public:
     StsResor& getResources() { return resources; }
 
 private:
+    void handleIncoming(const juce::MidiMessage& message);
     void dispatch(const juce::MemoryBlock& message);
     void handleIdentityReply(const juce::uint8* message, int size);
     void handleInstrumentMessage(const juce::MemoryBlock& message);
@@ -137,6 +143,7 @@ private:
     // Members in construction order; teardown runs in reverse.
     StsResor resources;
     std::unique_ptr<MIDI_OUT_Control> midiOutput;
+    std::unique_ptr<MidiInputQueue> inputQueue;
     juce::CriticalSection listLock;
     juce::Array<int> eventCodes;
     juce::Array<juce::int64> parameterChanges;

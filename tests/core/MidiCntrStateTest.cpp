@@ -25,7 +25,13 @@ struct Link
         state->getOutput().open(1);
     }
 
-    void receive(const char* text) { port->deliver(hex(text)); }
+    // As the input thread hands a message over; then the message thread
+    // handles it.
+    void receive(const char* text)
+    {
+        port->deliver(hex(text));
+        state->processPendingInput();
+    }
 
     std::vector<int> events()
     {
