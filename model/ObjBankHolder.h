@@ -17,6 +17,7 @@ public:
 
     // Loads the bank from a tagged image with the kind's slot count.
     void loadBank(const juce::MemoryBlock& image);
+    void loadBank(juce::MemoryBlock&& image);
 
 private:
     const int kind;

@@ -28,6 +28,7 @@ TagIndex indexHeadTags(const uint8_t* data, size_t size, const char* tagText, in
     index.first.assign(static_cast<size_t>(lastSlot) + 2, 0);
 
     std::vector<std::pair<int, int>> found; // (slot, position) in position order
+    found.reserve(std::min<size_t>(size / 48 + 1, static_cast<size_t>(lastSlot) + 16));
     const auto tagLen = static_cast<size_t>(toren::tagWordLength);
     const auto fullLen = static_cast<size_t>(toren::headTagLength);
     if (size >= fullLen)
@@ -41,7 +42,10 @@ TagIndex indexHeadTags(const uint8_t* data, size_t size, const char* tagText, in
                 static_cast<const uint8_t*>(std::memchr(p, firstByte, static_cast<size_t>(last - p) + 1));
             if (hit == nullptr)
                 break;
-            if (std::memcmp(hit + 1, tagText + 1, tagLen - 1) == 0)
+            // Most hits of the first byte are payload bytes: reject them on
+            // the second byte before comparing the whole tag.
+            if (hit[1] == static_cast<unsigned char>(tagText[1]) &&
+                std::memcmp(hit + 2, tagText + 2, tagLen - 2) == 0)
             {
                 int slot = 0;
                 bool digits = true;
@@ -81,8 +85,24 @@ void ObjectBank::load(int kind, const juce::MemoryBlock& image, int slots)
 
 void ObjectBank::load(int kind, const void* data, size_t size, int slots)
 {
-    slots = juce::jlimit(0, maxSlots, slots);
+    // Copied before the old image goes: the bytes may be this bank's own.
+    juce::MemoryBlock copy;
+    if (data != nullptr && size > 0 && size <= static_cast<size_t>(INT_MAX / 2))
+        copy.append(data, size);
+    load(kind, std::move(copy), slots);
+}
+
+void ObjectBank::load(int kind, juce::MemoryBlock&& image, int slots)
+{
     imageBytes.reset();
+    if (image.getSize() <= static_cast<size_t>(INT_MAX / 2))
+        imageBytes.swapWith(image);
+    indexImage(kind, slots);
+}
+
+void ObjectBank::indexImage(int kind, int slots)
+{
+    slots = juce::jlimit(0, maxSlots, slots);
     offsets.assign(static_cast<size_t>(slots) + 2, 0);
     slotTotal = slots + 1;
     kindCode = kind;
@@ -90,7 +110,10 @@ void ObjectBank::load(int kind, const void* data, size_t size, int slots)
 
     const auto* info = toren::kindInfo(kind);
     if (info == nullptr || info->headTag == nullptr)
-        return; // no tag: the bank stays empty
+    {
+        imageBytes.reset(); // no tag: the bank stays empty
+        return;
+    }
 
     bodyStart = info->bodyStart;
     frameLength = info->frameLength;
@@ -98,17 +121,12 @@ void ObjectBank::load(int kind, const void* data, size_t size, int slots)
     categoryOffset = info->categoryOffset;
     subcategoryOffset = info->subcategoryOffset;
 
-    // Offsets are ints; an image this large cannot be a bank.
-    if (data == nullptr || size == 0 || size > static_cast<size_t>(INT_MAX / 2))
-        return;
-    imageBytes.append(data, size);
-
     // The records must stand in ascending slot order: slot d is the first
     // head tag with d's digits at or after the place where slot d - 1's
     // record began. Indexing every head tag once gives exactly that answer
     // without rescanning the image for each missing slot.
     const auto* bytes = static_cast<const uint8_t*>(imageBytes.getData());
-    const auto index = indexHeadTags(bytes, size, info->headTag, slotTotal);
+    const auto index = indexHeadTags(bytes, imageBytes.getSize(), info->headTag, slotTotal);
     int scanPosition = 0;
     for (int d = 1; d <= slotTotal; ++d)
     {

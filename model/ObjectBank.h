@@ -19,6 +19,8 @@ public:
     // Replaces the whole bank from a tagged image (the factory database or a
     // user bank file). Costs one pass over the image however damaged it is.
     void load(int kind, const juce::MemoryBlock& image, int slots);
+    // The same, taking over the image's bytes instead of copying them.
+    void load(int kind, juce::MemoryBlock&& image, int slots);
     void load(int kind, const void* data, size_t size, int slots);
 
     int recordOffset(int id) const;
@@ -64,6 +66,7 @@ public:
     const juce::MemoryBlock& image() const { return imageBytes; }
 
 private:
+    void indexImage(int kind, int slots);
     int offsetOf(int id) const;
     void shiftOffsetsAfter(int id, int delta);
 

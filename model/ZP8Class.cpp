@@ -84,7 +84,7 @@ void ZP8Class::loadBanks()
         auto image = UserFiles::readBankFile(kind);
         if (image.isEmpty())
             image = FactoryData::builtInImage(kind);
-        holderForKind(kind)->loadBank(image);
+        holderForKind(kind)->loadBank(std::move(image));
     }
     multiEdit->load(setups->bank(), 1);
 }

@@ -232,6 +232,18 @@ TEST(ObjectBankLoad, DegenerateImages)
     EXPECT_FALSE(bank.isOccupied(2));
 }
 
+TEST(ObjectBankLoad, LoadingItsOwnImageAgain)
+{
+    const auto image = bankImage(kind::program, 3, {{1, payload("One", 100)}, {2, payload("Two", 50)}});
+    auto bank = loaded(kind::program, image, 3);
+    bank.replaceRecord(2, toBlock(name20("Edited")), toBlock(Bytes(70, 1)));
+    const auto edited = bank.image();
+    bank.load(kind::program, bank.image(), 3);
+    EXPECT_EQ(bank.image(), edited);
+    EXPECT_EQ(bank.name(2), padded("Edited"));
+    EXPECT_EQ(bank.name(1), padded("One"));
+}
+
 TEST(ObjectBankLoad, LoadingAgainReplacesEverything)
 {
     ObjectBank bank;

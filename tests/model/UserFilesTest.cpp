@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using namespace modeltest;
 
 namespace
@@ -59,6 +61,17 @@ TEST_F(LibraryFolder, FailedWriteIsReportedAndLeavesNoPartialFile)
     EXPECT_TRUE(blocker.getChildFile("keep").existsAsFile());
     EXPECT_EQ(UserFiles::libraryFolder().getNumberOfChildFiles(juce::File::findFilesAndDirectories, "*"), 1);
     EXPECT_TRUE(UserFiles::readBankFile(155).isEmpty());
+}
+
+TEST_F(LibraryFolder, BankFileTooLargeToBeABankReadsAsMissing)
+{
+    // A sparse file: large on paper, nothing on disk.
+    const auto file = UserFiles::libraryFile("TRN_KeyMap_Data.dat");
+    ASSERT_TRUE(file.create().wasOk());
+    ASSERT_EQ(::truncate(file.getFullPathName().toRawUTF8(), UserFiles::maxBankFileSize + 1), 0);
+    EXPECT_TRUE(UserFiles::readBankFile(133).isEmpty());
+    ASSERT_EQ(::truncate(file.getFullPathName().toRawUTF8(), 1000), 0);
+    EXPECT_EQ(UserFiles::readBankFile(133).getSize(), 1000u);
 }
 
 TEST_F(LibraryFolder, Favorites)

@@ -123,3 +123,33 @@ TEST_F(DeviceModel, SavedBanksRoundTripAndKeepReceivedObjects)
     next.saveBanks();
     EXPECT_EQ(UserFiles::readBankFile(kind::program), before);
 }
+
+TEST_F(DeviceModel, DamagedUserFilesLoadWithoutError)
+{
+    // A program file cut in the middle: the slots before the cut keep their
+    // records, the rest read empty.
+    const auto factory = fromBlock(FactoryData::builtInImage(kind::program));
+    const Bytes half(factory.begin(), factory.begin() + static_cast<long>(factory.size() / 2));
+    ASSERT_TRUE(UserFiles::writeBankFile(kind::program, toBlock(half)));
+    // Random bytes as the multi file, a file of one byte as the chain file.
+    juce::Random rng(99);
+    Bytes noise(100000);
+    for (auto& b : noise)
+        b = static_cast<uint8_t>(rng.nextInt(256));
+    ASSERT_TRUE(UserFiles::writeBankFile(kind::multi, toBlock(noise)));
+    ASSERT_TRUE(UserFiles::writeBankFile(kind::fxChain, toBlock({'F'})));
+
+    ZP8Class device;
+    device.loadBanks();
+    ObjectBank full;
+    full.load(kind::program, factory.data(), factory.size(), 4095);
+    const auto occupied = device.programBank().bank().listIds(4, 0);
+    ASSERT_FALSE(occupied.isEmpty());
+    EXPECT_LT(occupied.size(), full.listIds(4, 0).size());
+    for (int id : occupied)
+        EXPECT_EQ(device.programBank().bank().recordBytes(id), full.recordBytes(id)) << id;
+    EXPECT_TRUE(device.setupBank().bank().listIds(4, 0).isEmpty());
+    EXPECT_TRUE(device.multi().record().isEmpty());
+    EXPECT_TRUE(device.fxChains().chainsInCategory("Reverb").isEmpty());
+    EXPECT_EQ(device.programBank().programName(4000), "");
+}

@@ -96,6 +96,7 @@ class NameSet
 {
 public:
     std::string unique(std::string name);
+    bool has(const std::string& name) const { return used.count(name) != 0; }
 
 private:
     std::set<std::string> used;

@@ -299,8 +299,9 @@ Bank makeMultis(Catalog& catalog)
     bank.kind = toren::kind::multi;
     Rng rng(0x5EED0155);
     NameSet names;
-    const std::vector<std::string> variants = {"",    "II",   "Live",  "Studio", "Soft",
-                                               "Big", "Wide", "Split", "Layer"};
+    const std::vector<std::string> variants = {"",     "II",    "Live", "Studio", "Soft",  "Big",
+                                               "Wide", "Split", "Duo",  "Stage",  "Night", "Club"};
+    std::map<const MultiStyle*, int> madeOfStyle;
     for (int id : occupiedIds(256, 25, 0xB0B, {1, 256}))
     {
         const auto& style = multiStyles()[static_cast<size_t>(id - 1) % multiStyles().size()];
@@ -312,10 +313,20 @@ Bank makeMultis(Catalog& catalog)
         // The short layout of an older instrument version.
         const bool extended = id % 53 != 13;
 
-        const std::string& variant =
-            variants[static_cast<size_t>((id - 1) / multiStyles().size()) % variants.size()];
-        const auto& base = rng.pick(style.names);
-        const auto name = names.unique(variant.empty() ? base : base + " " + variant);
+        // Names: each style's bases with the variants in turn.
+        const int made = madeOfStyle[&style]++;
+        const auto& base = style.names[static_cast<size_t>(made) % style.names.size()];
+        std::string name = base;
+        for (size_t v = static_cast<size_t>(made) / style.names.size(); v < variants.size(); ++v)
+        {
+            const std::string candidate = variants[v].empty() ? base : base + " " + variants[v];
+            if (candidate.size() <= 20 && !names.has(candidate))
+            {
+                name = candidate;
+                break;
+            }
+        }
+        name = names.unique(name);
 
         Bytes r = nameField(name);
         const size_t common = extended ? 462 : 369;

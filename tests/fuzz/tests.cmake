@@ -1,0 +1,30 @@
+# libFuzzer targets for the parsers of instrument data (bank images, multi
+# walk, FX chain walk, program blocks). Built only with TOREN_BUILD_FUZZERS
+# (clang); `make fuzz` builds them in their own build folder and runs each
+# for a bounded time with tests/fuzz/run-fuzzers.sh.
+if(TOREN_BUILD_FUZZERS)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "The fuzz targets need clang (libFuzzer)")
+    endif()
+
+    # The parsers are compiled into each target with the sanitizers; JUCE
+    # itself comes from the shared library.
+    set(TOREN_FUZZ_MODEL_SOURCES
+        ${CMAKE_SOURCE_DIR}/model/ObjectBank.cpp
+        ${CMAKE_SOURCE_DIR}/model/ProgramLayout.cpp
+        ${CMAKE_SOURCE_DIR}/model/MultiLayout.cpp
+        ${CMAKE_SOURCE_DIR}/model/FxChainLayout.cpp)
+    set(TOREN_FUZZ_FLAGS -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+
+    add_custom_target(fuzzers)
+    foreach(name fuzz_bank_load fuzz_multi_walk fuzz_fx_chain_walk fuzz_program_blocks)
+        add_executable(${name} EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp ${TOREN_FUZZ_MODEL_SOURCES})
+        target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_LIST_DIR})
+        target_compile_options(${name} PRIVATE ${TOREN_FUZZ_FLAGS})
+        target_link_options(${name} PRIVATE ${TOREN_FUZZ_FLAGS})
+        target_link_libraries(${name} PRIVATE juce_base)
+        set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+        toren_warnings(${name})
+        add_dependencies(fuzzers ${name})
+    endforeach()
+endif()
