@@ -185,8 +185,9 @@ int main()
         std::printf("\nDamaged program image, %.2f MB, %d slots without head tag (answers %s)\n",
                     damaged.getSize() / 1.0e6, missing, same ? "identical" : "DIFFER");
         bench::printRow("one-pass load", linear);
-        bench::printRow("slot-by-slot scan", naive,
-                        juce::String(naive / linear, 0).toStdString() + "x slower");
+        char factor[32];
+        std::snprintf(factor, sizeof(factor), "%.0fx slower", naive / linear);
+        bench::printRow("slot-by-slot scan", naive, factor);
     }
 
     // 3. Replacing records of the program bank.

@@ -116,6 +116,29 @@ void SimulatedInstrumentPort::sendFromInstrument(const TorenSimulator::Bytes& me
     wake.notify_all();
 }
 
+void SimulatedInstrumentPort::userMovesSlider(int channel, int controller, int value)
+{
+    sendFromInstrument({(juce::uint8)(0xB0 | (channel & 0x0F)), (juce::uint8)(controller & 0x7F),
+                        (juce::uint8)(value & 0x7F)});
+}
+
+void SimulatedInstrumentPort::userSelectsProgram(int channel, int programId)
+{
+    sim.setChannelProgram(channel, programId);
+    sendFromInstrument({(juce::uint8)(0xB0 | (channel & 0x0F)), 32, (juce::uint8)((programId / 128) & 0x7F)});
+    sendFromInstrument({(juce::uint8)(0xC0 | (channel & 0x0F)), (juce::uint8)(programId % 128)});
+}
+
+void SimulatedInstrumentPort::userSetsProgramSilently(int channel, int programId)
+{
+    sim.setChannelProgram(channel, programId);
+}
+
+void SimulatedInstrumentPort::sendMasterBlock3()
+{
+    sendFromInstrument(sim.masterBlock3Dump());
+}
+
 bool SimulatedInstrumentPort::waitUntilIdle(int timeoutMs)
 {
     const double end = nowMs() + timeoutMs;

@@ -1,1 +1,6 @@
 #include "core/dialogs/StsResor.h"
+
+StsResor::StsResor()
+{
+    ArtworkStore::preloadAll();
+}

@@ -173,21 +173,25 @@ TEST(EditBufferDumps, CentralStateRoutesDumpsOnlyOutsideTransferMode)
     mailbox.clearMessages();
     state.setTransferMode(true);
     port->deliver(wireDump(2, 3, 1, 5, 318));
+    state.processPendingInput();
     EXPECT_EQ(mailbox.pendingCount(), 1u) << "in transfer mode every instrument message goes to the mailbox";
     EXPECT_NE(edit.layer(5).bytes(), block(318, 5));
 
     state.setTransferMode(false);
     mailbox.clearMessages();
     port->deliver(wireDump(2, 3, 1, 5, 318));
+    state.processPendingInput();
     EXPECT_EQ(edit.layer(5).bytes(), block(318, 5));
     EXPECT_EQ(mailbox.pendingCount(), 0u);
 
     // Object messages still reach the mailbox; their 0x5B twins do not.
     auto object = bytesOf(SysExMessages::frame(ObjectMessages::acknowledge(138, 1, 0), 0));
     port->deliver(object);
+    state.processPendingInput();
     EXPECT_EQ(mailbox.pendingCount(), 1u);
     object[5] = 0x5B;
     port->deliver(object);
+    state.processPendingInput();
     EXPECT_EQ(mailbox.pendingCount(), 1u);
 
     port->clear();

@@ -1,0 +1,47 @@
+#include "core/MidiInputQueue.h"
+
+MidiInputQueue::MidiInputQueue(Handler h, size_t byteBudget) : handler(std::move(h)), budget(byteBudget) {}
+
+MidiInputQueue::~MidiInputQueue()
+{
+    cancelPendingUpdate();
+}
+
+void MidiInputQueue::push(const juce::MidiMessage& message)
+{
+    {
+        std::lock_guard<std::mutex> l(lock);
+        const auto size = static_cast<size_t>(message.getRawDataSize());
+        if (queuedBytes + size > budget)
+        {
+            ++dropped;
+            return;
+        }
+        queue.push_back(message);
+        queuedBytes += size;
+    }
+    triggerAsyncUpdate();
+}
+
+void MidiInputQueue::flush()
+{
+    for (;;)
+    {
+        juce::MidiMessage message;
+        {
+            std::lock_guard<std::mutex> l(lock);
+            if (queue.empty())
+                return;
+            message = std::move(queue.front());
+            queue.pop_front();
+            queuedBytes -= static_cast<size_t>(message.getRawDataSize());
+        }
+        handler(message);
+    }
+}
+
+int MidiInputQueue::droppedCount() const
+{
+    std::lock_guard<std::mutex> l(lock);
+    return dropped;
+}

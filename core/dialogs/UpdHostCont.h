@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/widgets/StsBut.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// The host program slot dialog: a 500 x 200 box centred in the area it
+// covers, with the slot's number and an editable name. The main component
+// listens to the "OK" and "CANCEL" buttons.
+class UpdHostCont : public juce::Component
+{
+public:
+    UpdHostCont(int number, const juce::String& name, int areaWidth, int areaHeight);
+
+    void updateSlot(int number, const juce::String& name);
+
+    int getNumber() const { return slotNumber; }
+    juce::String getName() const { return editor.getText(); }
+    juce::Rectangle<int> getBox() const { return box; }
+
+    void paint(juce::Graphics& g) override;
+
+    juce::Label numberLabel;
+    juce::TextEditor editor;
+    StsBut okButton{"OK", 1, 140, 13.0f};
+    StsBut cancelButton{"CANCEL", 2, 140, 13.0f};
+
+private:
+    int slotNumber = 0;
+    juce::Rectangle<int> box;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(UpdHostCont)
+};
