@@ -1,15 +1,53 @@
 #include "app/PlugSEAudioProcessor.h"
 
 #include "app/PlugSEAudioProcessorEditor.h"
+#include "app/PlugSEHostParameter.h"
+#include "model/UserFiles.h"
+
+#include <cstring>
+
+namespace
+{
+bool startsWith(const void* data, size_t size, const char* tag)
+{
+    const auto length = std::strlen(tag);
+    return data != nullptr && size >= length && std::memcmp(data, tag, length) == 0;
+}
+
+void put16(juce::uint8* at, int value)
+{
+    at[0] = (juce::uint8)((value >> 8) & 0xFF);
+    at[1] = (juce::uint8)(value & 0xFF);
+}
+} // namespace
 
 PlugSEAudioProcessor::PlugSEAudioProcessor()
     : juce::AudioProcessor(BusesProperties()
                                .withInput("Input", juce::AudioChannelSet::stereo(), true)
                                .withOutput("Output", juce::AudioChannelSet::stereo(), true))
 {
-    pendingHostActions.ensureStorageAllocated(256);
+    pendingHostActions.ensureStorageAllocated(pendingActionCapacity);
 
     auto& state = centralState;
+    for (int i = 0; i < state.hostParameters().size(); ++i)
+        addParameter(new PlugSEHostParameter(state, i));
+    state.hostParameterNotifier = [this](int index, float normalisedValue)
+    {
+        if (auto* parameter = getParameters()[index])
+            parameter->sendValueChangedMessageToListeners(normalisedValue);
+    };
+    parameterNamesVersionSeen = state.getParameterNamesVersion();
+    hostEvents.onTick = [this]
+    {
+        // Controller rows are renamed when a channel's program changes.
+        const int version = centralState.getParameterNamesVersion();
+        if (version != parameterNamesVersionSeen)
+        {
+            parameterNamesVersionSeen = version;
+            updateHostDisplay(ChangeDetails().withParameterInfoChanged(true));
+        }
+    };
+
     state.openInput(state.getSetting(1).getIntValue());
     state.getOutput().open(state.getSetting(2).getIntValue());
 
@@ -21,18 +59,94 @@ PlugSEAudioProcessor::PlugSEAudioProcessor()
     }
 }
 
-PlugSEAudioProcessor::~PlugSEAudioProcessor() = default;
+PlugSEAudioProcessor::~PlugSEAudioProcessor()
+{
+    hostEvents.onTick = nullptr;
+    centralState.hostParameterNotifier = nullptr;
+    saveStateFile();
+}
+
+// ---- Audio ---------------------------------------------------------------------------
+
+int PlugSEAudioProcessor::sampleRateCode(double sampleRate)
+{
+    const std::pair<double, int> codes[] = {
+        {48000.0, 1}, {88200.0, 2}, {96000.0, 3}, {176400.0, 4}, {192000.0, 5}};
+    for (auto [rate, code] : codes)
+        if (sampleRate == rate)
+            return code;
+    return 0;
+}
 
 void PlugSEAudioProcessor::prepareToPlay(double sampleRate, int samplesPerBlock)
 {
     centralState.sampleRate = sampleRate;
     centralState.blockSize = samplesPerBlock;
+    centralState.sampleRateCode = sampleRateCode(sampleRate);
 }
 
 void PlugSEAudioProcessor::processBlock(juce::AudioBuffer<float>&, juce::MidiBuffer& midi)
 {
     const juce::ScopedLock sl(processorLock);
+    const double rate = getSampleRate();
+    if (rate > 0.0 && rate != centralState.sampleRate)
+    {
+        centralState.sampleRate = rate;
+        centralState.sampleRateCode = sampleRateCode(rate);
+    }
+    for (const auto metadata : midi)
+        postHostMidi(metadata.getMessage());
     midi.clear();
+}
+
+void PlugSEAudioProcessor::postHostMidi(const juce::MidiMessage& m)
+{
+    // Runs on the audio thread: the queue only writes into storage reserved
+    // in advance, and drops events when it is full.
+    const int channel = m.getChannel();
+    if (channel < 1 || channel > 16)
+        return;
+    const auto code = [channel](unsigned kind, int data)
+    { return (int)(kind + (unsigned)channel * 0x10000u + (unsigned)data); };
+
+    if (m.isNoteOn())
+    {
+        if (m.getNoteNumber() < 128)
+            hostEvents.push(code(0x90000000u, m.getNoteNumber() * 256 + m.getVelocity()));
+    }
+    else if (m.isNoteOff())
+        hostEvents.push(code(0x80000000u, m.getNoteNumber()));
+    else if (m.isAllNotesOff())
+    {
+        for (int note = 0; note < 128; ++note)
+            hostEvents.push(code(0x80000000u, note));
+    }
+    else if (m.isController())
+    {
+        const int number = m.getControllerNumber();
+        if (number == 0)
+            return;
+        if (number == 32)
+            centralState.setHostSideBankLsb(channel - 1, m.getControllerValue());
+        hostEvents.push(code(0xB0000000u, number * 256 + m.getControllerValue()));
+    }
+    else if (m.isProgramChange())
+    {
+        centralState.setHostSideProgram(channel - 1, m.getProgramChangeNumber());
+        hostEvents.push(code(0xC0000000u, m.getProgramChangeNumber()));
+    }
+    else if (m.isPitchWheel())
+        hostEvents.push(code(0xE0000000u, m.getPitchWheelValue()));
+}
+
+const juce::String PlugSEAudioProcessor::getInputChannelName(int channelIndex) const
+{
+    return juce::String(channelIndex + 1);
+}
+
+const juce::String PlugSEAudioProcessor::getOutputChannelName(int channelIndex) const
+{
+    return juce::String(channelIndex + 1);
 }
 
 juce::AudioProcessorEditor* PlugSEAudioProcessor::createEditor()
@@ -40,21 +154,139 @@ juce::AudioProcessorEditor* PlugSEAudioProcessor::createEditor()
     return new PlugSEAudioProcessorEditor(*this);
 }
 
+// ---- Host programs ---------------------------------------------------------------------
+
 void PlugSEAudioProcessor::setCurrentProgram(int index)
 {
-    if (index >= 0 && index < 64)
-        currentHostProgram = index;
+    if (index < 0 || index >= PlugBank::programCount)
+        return;
+    currentHostProgram = index;
+    if (centralState.hostProgramDialogOpen)
+    {
+        // The host program slot dialog shows the choice instead of loading it.
+        queueHostAction(actionHostProgramSelected);
+        sendChangeMessage();
+        return;
+    }
+    const auto block = centralState.hostProgramBank().program(index);
+    centralState.applyHostProgramBlock(block.getData(), block.getSize());
+    centralState.resendAppliedState();
 }
 
-const juce::String PlugSEAudioProcessor::getProgramName(int)
+const juce::String PlugSEAudioProcessor::getProgramName(int index)
 {
-    return {};
+    return centralState.hostProgramBank().programName(index);
 }
 
-void PlugSEAudioProcessor::changeProgramName(int, const juce::String&) {}
+void PlugSEAudioProcessor::changeProgramName(int index, const juce::String& newName)
+{
+    centralState.hostProgramBank().setProgramName(index, newName);
+}
 
-void PlugSEAudioProcessor::getStateInformation(juce::MemoryBlock&) {}
+void PlugSEAudioProcessor::queueHostAction(juce::uint8 action)
+{
+    const juce::ScopedLock sl(processorLock);
+    if (pendingHostActions.size() < pendingActionCapacity)
+        pendingHostActions.add(action);
+}
 
-void PlugSEAudioProcessor::setStateInformation(const void*, int) {}
+juce::Array<juce::uint8> PlugSEAudioProcessor::takePendingHostActions()
+{
+    juce::Array<juce::uint8> taken;
+    taken.ensureStorageAllocated(pendingActionCapacity);
+    {
+        // The swap hands the reserved storage to the queue: appending stays
+        // allocation-free.
+        const juce::ScopedLock sl(processorLock);
+        taken.swapWith(pendingHostActions);
+    }
+    return taken;
+}
+
+// ---- State chunks ------------------------------------------------------------------------
+
+void PlugSEAudioProcessor::getStateInformation(juce::MemoryBlock& destData)
+{
+    destData.reset();
+    destData.append(bankChunkTag, std::strlen(bankChunkTag));
+    destData.append(chunkVersion, std::strlen(chunkVersion));
+    destData.append(centralState.hostProgramBank().bankData().getData(),
+                    centralState.hostProgramBank().bankData().getSize());
+}
+
+void PlugSEAudioProcessor::setStateInformation(const void* data, int sizeInBytes)
+{
+    // The chunk comes from the host and is not trusted: only its header is
+    // checked, and only the bytes it holds are read.
+    const auto size = (size_t)juce::jmax(0, sizeInBytes);
+    const size_t header = std::strlen(bankChunkTag) + std::strlen(chunkVersion);
+    if (!startsWith(data, size, bankChunkTag) || size <= header)
+        return;
+    centralState.hostProgramBank().overwriteFromStart(static_cast<const juce::uint8*>(data) + header,
+                                                      size - header);
+}
+
+juce::MemoryBlock PlugSEAudioProcessor::currentProgramChunk()
+{
+    auto& bank = centralState.hostProgramBank();
+    const int current = currentHostProgram.load();
+    auto& scratch = bank.scratch();
+    scratch = bank.program(current);
+    scratch.setSize(PlugBank::blockSize, true);
+    auto* b = static_cast<juce::uint8*>(scratch.getData());
+    PlugBank::writeName(b, bank.programName(current));
+
+    const auto value = [this](int index) { return centralState.getHostParameter(index); };
+    for (int c = 0; c < 16; ++c)
+        put16(b + 24 + 2 * c, value(HostParameterTable::channelIndex(c, HostParameterTable::program)));
+    put16(b + 56, value(HostParameterTable::multi));
+    b[58] = (juce::uint8)value(HostParameterTable::playingMode);
+    put16(b + 59, value(HostParameterTable::aux1Override));
+    b[61] = (juce::uint8)value(HostParameterTable::aux1OverrideOn);
+    b[62] = (juce::uint8)value(HostParameterTable::aux1OverrideMod);
+    put16(b + 63, value(HostParameterTable::aux2Override));
+    b[65] = (juce::uint8)value(HostParameterTable::aux2OverrideOn);
+    b[66] = (juce::uint8)value(HostParameterTable::aux2OverrideMod);
+
+    juce::MemoryBlock chunk;
+    chunk.append(programChunkTag, std::strlen(programChunkTag));
+    chunk.append(chunkVersion, std::strlen(chunkVersion));
+    chunk.append(scratch.getData(), scratch.getSize());
+    return chunk;
+}
+
+bool PlugSEAudioProcessor::applyCurrentProgramChunk(const void* data, size_t size)
+{
+    // A chunk too short to hold a whole block is ignored rather than applied
+    // in part: half a block would mix two arrangements.
+    if (!startsWith(data, size, programChunkTag) || size < (size_t)programChunkSize)
+        return false;
+    centralState.applyHostProgramBlock(static_cast<const juce::uint8*>(data) + 29, PlugBank::blockSize);
+    centralState.resendAppliedState();
+    return true;
+}
+
+void PlugSEAudioProcessor::getCurrentProgramStateInformation(juce::MemoryBlock& destData)
+{
+    destData = currentProgramChunk();
+}
+
+void PlugSEAudioProcessor::setCurrentProgramStateInformation(const void* data, int sizeInBytes)
+{
+    applyCurrentProgramChunk(data, (size_t)juce::jmax(0, sizeInBytes));
+}
+
+juce::File PlugSEAudioProcessor::stateFile()
+{
+    return UserFiles::libraryFile(juce::String("preset") + ".torenarr");
+}
+
+bool PlugSEAudioProcessor::saveStateFile()
+{
+    const auto chunk = currentProgramChunk();
+    const auto file = stateFile();
+    file.getParentDirectory().createDirectory();
+    return UserFiles::writeFileAtomically(file, chunk.getData(), chunk.getSize());
+}
 
 void PlugSEAudioProcessor::changeListenerCallback(juce::ChangeBroadcaster*) {}

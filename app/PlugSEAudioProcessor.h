@@ -1,12 +1,19 @@
 #pragma once
 
+#include "core/HostEventQueue.h"
 #include "core/MidiCntrState.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <functional>
+
 // The processor holds the whole running state; its editor is the user
 // interface. The standalone application creates one processor and one main
 // component; a plug-in host creates the processor and asks it for an editor.
+//
+// A host sees the 2312 host parameters (read only), 64 host programs and two
+// state chunks: the bank chunk ("TorenPluginBank") and the current-program
+// chunk ("TorenPluginSettings"), which is also the state file.
 class PlugSEAudioProcessor : public juce::AudioProcessor,
                              public juce::ChangeBroadcaster,
                              public juce::ChangeListener
@@ -31,30 +38,70 @@ public:
     bool producesMidi() const override { return true; }
     double getTailLengthSeconds() const override { return 0.0; }
 
-    int getNumPrograms() override { return 64; }
-    int getCurrentProgram() override { return currentHostProgram; }
+    const juce::String getInputChannelName(int channelIndex) const override;
+    const juce::String getOutputChannelName(int channelIndex) const override;
+    bool isInputChannelStereoPair(int) const override { return true; }
+    bool isOutputChannelStereoPair(int) const override { return true; }
+
+    int getNumPrograms() override { return PlugBank::programCount; }
+    int getCurrentProgram() override { return currentHostProgram.load(); }
     void setCurrentProgram(int index) override;
     const juce::String getProgramName(int index) override;
     void changeProgramName(int index, const juce::String& newName) override;
 
     void getStateInformation(juce::MemoryBlock& destData) override;
     void setStateInformation(const void* data, int sizeInBytes) override;
+    void getCurrentProgramStateInformation(juce::MemoryBlock& destData) override;
+    void setCurrentProgramStateInformation(const void* data, int sizeInBytes) override;
 
     // ---- juce::ChangeListener ----------------------------------------------------
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
-    // Actions queued for the editor, guarded by the processor lock.
+    // ---- State chunks ------------------------------------------------------------
+    static constexpr const char* bankChunkTag = "TorenPluginBank";
+    static constexpr const char* programChunkTag = "TorenPluginSettings";
+    static constexpr const char* chunkVersion = "Version100";
+    static constexpr int programChunkSize = 19 + 10 + PlugBank::blockSize;
+
+    // The current-program chunk; also the content of the state file and of
+    // single arrangement files.
+    juce::MemoryBlock currentProgramChunk();
+    // Applies a current-program chunk and sends it to the instrument; false
+    // (and nothing changed) when it is not one.
+    bool applyCurrentProgramChunk(const void* data, size_t size);
+
+    static juce::File stateFile();
+    bool saveStateFile();
+
+    // 48000 -> 1, 88200 -> 2, 96000 -> 3, 176400 -> 4, 192000 -> 5, else 0.
+    static int sampleRateCode(double sampleRate);
+
+    // ---- Editor hand-over ----------------------------------------------------------
+    // Actions queued for the editor, guarded by the processor lock; bounded.
+    static constexpr juce::uint8 actionHostProgramSelected = 180;
+    static constexpr int pendingActionCapacity = 256;
     juce::CriticalSection& getProcessorLock() { return processorLock; }
-    juce::Array<juce::uint8> pendingHostActions;
+    juce::Array<juce::uint8> takePendingHostActions();
+    // Set by the host program slot dialog while it is open: shows the current
+    // host program's number and name.
+    std::function<void(int index, const juce::String& name)> hostProgramSlotUpdater;
+
+    HostEventQueue& getHostEventQueue() { return hostEvents; }
 
     int editorWidth = 1028;
     int editorHeight = 720;
-    int currentHostProgram = 0;
 
 private:
+    void postHostMidi(const juce::MidiMessage& message);
+    void queueHostAction(juce::uint8 action);
+
     // Construction order matters: the central state first.
     MidiCntrState centralState;
+    juce::Array<juce::uint8> pendingHostActions;
     juce::CriticalSection processorLock;
+    std::atomic<int> currentHostProgram{0};
+    HostEventQueue hostEvents{centralState};
+    int parameterNamesVersionSeen = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(PlugSEAudioProcessor)
 };

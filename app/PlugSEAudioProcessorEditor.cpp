@@ -6,10 +6,20 @@
 PlugSEAudioProcessorEditor::PlugSEAudioProcessorEditor(PlugSEAudioProcessor& p)
     : juce::AudioProcessorEditor(p), owner(p)
 {
+    // Setting the limits resizes the editor (and so overwrites the stored
+    // size): take the size to open with first.
+    const int width = owner.editorWidth, height = owner.editorHeight;
     mainComp = std::make_unique<MainComp>(p);
     addAndMakeVisible(*mainComp);
+
+    // The host may resize the window; the corner is our own, 16 x 16.
+    setResizable(true, false);
+    setResizeLimits(minimumWidth, minimumHeight, maximumWidth, maximumHeight);
+    corner = std::make_unique<juce::ResizableCornerComponent>(this, getConstrainer());
+    addAndMakeVisible(*corner);
+
     owner.addChangeListener(this);
-    setSize(owner.editorWidth, owner.editorHeight);
+    setSize(width, height);
 }
 
 PlugSEAudioProcessorEditor::~PlugSEAudioProcessorEditor()
@@ -20,8 +30,25 @@ PlugSEAudioProcessorEditor::~PlugSEAudioProcessorEditor()
 void PlugSEAudioProcessorEditor::resized()
 {
     mainComp->setBounds(getLocalBounds());
+    if (corner != nullptr) // not yet while the limits are set
+    {
+        corner->setBounds(getWidth() - cornerSize, getHeight() - cornerSize, cornerSize, cornerSize);
+        corner->toFront(false);
+    }
     owner.editorWidth = getWidth();
     owner.editorHeight = getHeight();
 }
 
-void PlugSEAudioProcessorEditor::changeListenerCallback(juce::ChangeBroadcaster*) {}
+void PlugSEAudioProcessorEditor::changeListenerCallback(juce::ChangeBroadcaster*)
+{
+    for (auto action : owner.takePendingHostActions())
+    {
+        if (action != PlugSEAudioProcessor::actionHostProgramSelected)
+            continue;
+        if (owner.getCentralState().hostProgramDialogOpen && owner.hostProgramSlotUpdater)
+        {
+            const int current = owner.getCurrentProgram();
+            owner.hostProgramSlotUpdater(current, owner.getProgramName(current));
+        }
+    }
+}

@@ -3,6 +3,7 @@
 #include <juce_events/juce_events.h>
 
 #include <atomic>
+#include <functional>
 #include <vector>
 
 class MidiCntrState;
@@ -20,6 +21,9 @@ public:
     static constexpr int drainIntervalMs = 10;
 
     explicit HostEventQueue(MidiCntrState& state, int capacity = defaultCapacity);
+
+    // Called on the message thread after every drain tick.
+    std::function<void()> onTick;
     ~HostEventQueue() override;
 
     // Audio thread (one producer at a time). False when the event was dropped.
@@ -32,7 +36,12 @@ public:
     int dropped() const { return droppedCount.load(); }
 
 private:
-    void timerCallback() override { drain(); }
+    void timerCallback() override
+    {
+        drain();
+        if (onTick)
+            onTick();
+    }
 
     MidiCntrState& central;
     std::vector<int> storage;

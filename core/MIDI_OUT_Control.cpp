@@ -26,14 +26,19 @@ void MIDI_OUT_Control::open(int portNumber)
 void MIDI_OUT_Control::close()
 {
     std::unique_ptr<MidiOutPort> old;
+    bool wasOpen = false;
     {
         const juce::ScopedLock sl(lock);
-        if (openFlag)
-            output->stopBackgroundThread();
+        wasOpen = openFlag;
         old = std::move(output);
         openFlag = false;
         outputNumber = -1;
     }
+    // Stopped outside the lock: a delivery in progress may answer with a send
+    // (a port that answers on its own delivery thread), and that send has to
+    // get the lock to find the output closed, or the stop would wait for it.
+    if (wasOpen && old != nullptr)
+        old->stopBackgroundThread();
 }
 
 void MIDI_OUT_Control::sendBlock(const juce::MidiBuffer& buffer)

@@ -4,11 +4,18 @@
 #include "core/EditBufferDumps.h"
 #include "core/HandlerComp.h"
 #include "core/InstrumentIdentity.h"
+#include "core/LiveParameterMessages.h"
 #include "core/MidiPortRegistry.h"
 #include "core/ObjectMessages.h"
 #include "core/ObjectTransfer.h"
 #include "core/SysExMessages.h"
 #include "model/FIFO_Class.h"
+#include "model/FxChainLayout.h"
+#include "model/ObjFXChainClass.h"
+#include "model/ObjMasterClass.h"
+#include "model/ObjProgramBankClass.h"
+#include "model/ObjProgramEditClass.h"
+#include "model/RecordView.h"
 #include "model/UserFiles.h"
 
 namespace
@@ -421,10 +428,50 @@ bool MidiCntrState::saveSettings()
 }
 
 // ---- Live parameters and host parameters ----------------------------------------------
-// Minimal versions; the host-parameter layer completes them.
 
-void MidiCntrState::setHostParameter(int index, int value, bool)
+bool MidiCntrState::canSend() const
 {
+    return !versionMismatch && midiOutput->isOpen();
+}
+
+void MidiCntrState::applyParameterSideEffects(int index, int value)
+{
+    const int channel = hostTable.channel(index);
+    const auto chainId = [&](int k) { return hostTable.value(HostParameterTable::channelIndex(channel, k)); };
+    switch (hostTable.sendType(index))
+    {
+        case HostParameterTable::sendChannelProgram:
+            setChannelProgram(channel, value);
+            break;
+        case HostParameterTable::sendInsertChain:
+            rebuildChannelAssignments(channel, value, chainId(HostParameterTable::aux1Chain),
+                                      chainId(HostParameterTable::aux2Chain));
+            break;
+        case HostParameterTable::sendAux1Chain:
+            rebuildChannelAssignments(channel, chainId(HostParameterTable::insert), value,
+                                      chainId(HostParameterTable::aux2Chain));
+            break;
+        case HostParameterTable::sendAux2Chain:
+            rebuildChannelAssignments(channel, chainId(HostParameterTable::insert),
+                                      chainId(HostParameterTable::aux1Chain), value);
+            break;
+        default:
+            break;
+    }
+}
+
+void MidiCntrState::setHostParameter(int index, int value, bool notifyHost)
+{
+    if (!HostParameterTable::isValidIndex(index))
+        return;
+    applyParameterSideEffects(index, value);
+    if (notifyHost && hostParameterNotifier)
+    {
+        const int min = hostTable.minimum(index);
+        const int span = hostTable.maximum(index) - min;
+        hostParameterNotifier(index, span != 0 ? (float)(value - min) / (float)span : 0.0f);
+    }
+    hostTable.setValue(index, value);
     sendHostParameter(index, value);
     postParameterChange(index, value);
     fireNotifier();
@@ -432,44 +479,145 @@ void MidiCntrState::setHostParameter(int index, int value, bool)
 
 void MidiCntrState::setHostParameterQuiet(int index, int value, bool send)
 {
+    if (!HostParameterTable::isValidIndex(index))
+        return;
+    applyParameterSideEffects(index, value);
+    hostTable.setValue(index, value);
     if (send)
         sendHostParameter(index, value);
     postParameterChange(index, value);
     fireNotifier();
 }
 
-void MidiCntrState::sendHostParameter(int, int) {}
-
-void MidiCntrState::sendAddressed(int channel, int a1, int a2, int a3, int a4, int a5, int value)
+void MidiCntrState::sendHostParameter(int index, int value)
 {
-    if (versionMismatch || !midiOutput->isOpen())
+    if (versionMismatch || !HostParameterTable::isValidIndex(index))
         return;
-    const int ch = juce::jlimit(0, 15, channel) + 1;
-    const int v = juce::jlimit(0, 16383, value + 8192);
-    const int controllers[7][2] = {{110, a1}, {111, a2},      {112, a3},     {113, a4},
-                                   {114, a5}, {118, v / 128}, {119, v % 128}};
+
+    const int channel = hostTable.channel(index);
+    const int k = hostTable.position(index);
+    const bool perChannel = hostTable.group(index) == HostParameterTable::groupChannel;
     juce::MidiBuffer buffer;
-    for (const auto& c : controllers)
-        buffer.addEvent(juce::MidiMessage::controllerEvent(ch, c[0], c[1] & 0x7F), 0);
+
+    if (perChannel)
+    {
+        if (k == HostParameterTable::pan)
+            LiveParameterMessages::appendController(buffer, channel, 10, juce::jmax(0, value + 63));
+        if (k == HostParameterTable::fxAlloc || k == HostParameterTable::aux1Out ||
+            k == HostParameterTable::aux2Out)
+            return;
+    }
+
+    switch (hostTable.sendType(index))
+    {
+        case HostParameterTable::sendAddressed:
+        case HostParameterTable::sendInsertChain:
+        case HostParameterTable::sendAux1Chain:
+        case HostParameterTable::sendAux2Chain:
+        {
+            LiveParameterMessages::Address a;
+            if (perChannel && LiveParameterMessages::channelParameterAddress(k, a))
+                sendAddressedRun(channel, a.a1, a.a2, a.a3, a.a4, a.a5, value, buffer);
+            break;
+        }
+        case HostParameterTable::sendChannelProgram:
+            if (midiOutput->isOpen())
+                sendToInstrumentTerminated(LiveParameterMessages::programSelectBody(channel, value));
+            break;
+        case HostParameterTable::sendMulti:
+            if (midiOutput->isOpen())
+                sendToInstrumentTerminated(LiveParameterMessages::multiSelectBody(value));
+            break;
+        case HostParameterTable::sendPlayingMode:
+            if (value == 1 || value == 2)
+            {
+                const auto a = LiveParameterMessages::playingModeAddress();
+                sendAddressedRun(0, a.a1, a.a2, a.a3, a.a4, a.a5, value, buffer);
+            }
+            break;
+        case HostParameterTable::sendController:
+            LiveParameterMessages::appendController(buffer, channel, hostTable.number(index), value);
+            break;
+        default:
+            break;
+    }
+
+    if (!buffer.isEmpty() && midiOutput->isOpen())
+        midiOutput->sendBlock(buffer);
+}
+
+void MidiCntrState::sendAddressedRun(int channel, int a1, int a2, int a3, int a4, int a5, int value,
+                                     juce::MidiBuffer& buffer)
+{
+    LiveParameterMessages::appendAddressedRun(buffer, channel, {a1, a2, a3, a4, a5}, value);
     lastAddress[0] = channel;
     lastAddress[1] = a1;
     lastAddress[2] = a2;
     lastAddress[3] = a3;
     lastAddress[4] = a4;
     lastAddress[5] = a5;
+}
+
+void MidiCntrState::sendAddressed(int channel, int a1, int a2, int a3, int a4, int a5, int value)
+{
+    if (!canSend())
+        return;
+    juce::MidiBuffer buffer;
+    sendAddressedRun(channel, a1, a2, a3, a4, a5, value, buffer);
     midiOutput->sendBlock(buffer);
 }
 
-void MidiCntrState::sendAddressedComposed(int, int channel, int a1, int a2, int a3, int a4, int a5, int value)
+void MidiCntrState::sendAddressedComposed(int variant, int channel, int a1, int a2, int a3, int a4, int a5,
+                                          int value)
 {
-    sendAddressed(channel, a1, a2, a3, a4, a5, value);
+    // The composition edits the channel's edit buffer even while nothing can
+    // be sent, so that editing without an instrument keeps the buffer right.
+    auto& edit = model.programEdit(channel);
+    const auto& master = model.master().block(0);
+    const int masterTempo = toren::RecordView(master.getData(), master.getSize()).u16(23);
+    const auto composed = LiveParameterMessages::compose(
+        variant, {a1, a2, a3, a4, a5}, value, [&edit](int offset) { return edit.view().u8(offset); },
+        masterTempo);
+    if (composed.editOffset >= 0)
+        edit.setByte(composed.editOffset, composed.editByte);
+    sendAddressed(channel, a1, a2, a3, a4, a5, composed.value);
 }
 
 void MidiCntrState::setChannelProgram(int channel, int programId)
 {
     if (channel < 0 || channel > 15)
         return;
-    channelPrograms[channel] = programId;
+    if (channelPrograms[channel].exchange(programId) == programId)
+        return;
+
+    auto& edit = model.programEdit(channel);
+    auto& programs = model.programBank();
+    if (programId >= 1 && programs.isOccupied(programId))
+        edit.loadFromBank(programs, programId);
+
+    if (programId >= 1 && edit.record().getSize() >= 30)
+    {
+        const auto r = edit.view();
+        const auto set = [&](int k, int v)
+        { hostTable.setValue(HostParameterTable::channelIndex(channel, k), v); };
+        set(HostParameterTable::insert, r.u16(109));
+        set(HostParameterTable::insertOut, r.u8(108) & 1);
+        set(HostParameterTable::aux1Chain, r.u16(121));
+        set(HostParameterTable::aux1Level, r.u8(111) & 0x7F);
+        set(HostParameterTable::aux1Out, (r.u8(111) >> 7) & 1);
+        set(HostParameterTable::aux2Chain, r.u16(133));
+        set(HostParameterTable::aux2Level, r.u8(112) & 0x7F);
+        set(HostParameterTable::aux2Out, (r.u8(112) >> 7) & 1);
+        // "Out Pan" is a signed byte (-64 to 64) like "Out Gain": read as
+        // unsigned, every pan to the left would become a value above 128.
+        set(HostParameterTable::pan, r.s8(83));
+        set(HostParameterTable::level, r.s8(80));
+        set(HostParameterTable::program, programId);
+    }
+
+    const auto value = [&](int k) { return hostTable.value(HostParameterTable::channelIndex(channel, k)); };
+    rebuildChannelAssignments(channel, value(HostParameterTable::insert),
+                              value(HostParameterTable::aux1Chain), value(HostParameterTable::aux2Chain));
 }
 
 int MidiCntrState::getChannelProgram(int channel) const
@@ -477,4 +625,167 @@ int MidiCntrState::getChannelProgram(int channel) const
     return (channel >= 0 && channel < 16) ? channelPrograms[channel].load() : -1;
 }
 
-void MidiCntrState::reconcileChannelPrograms() {}
+void MidiCntrState::rebuildChannelAssignments(int channel, int insertChain, int aux1Chain, int aux2Chain)
+{
+    if (channel < 0 || channel > 15)
+        return;
+    auto& edit = model.programEdit(channel);
+    const auto record = edit.view();
+    const auto slice = [&](long long offset, long long size)
+    {
+        if (size <= 0 || !record.contains(offset, size))
+            return juce::MemoryBlock();
+        return juce::MemoryBlock(record.data + offset, (size_t)size);
+    };
+    const auto blockA = slice(edit.blockAOffset(), edit.blockASize());
+    const auto blockB = slice(edit.blockBOffset(), edit.blockBSize());
+
+    // The chain lists are read straight from the bank: walking the chain
+    // through its holder would replace the walk the FX editor shows.
+    const auto& chains = model.fxChains().bank();
+    const auto chainList = [&](int id)
+    {
+        if (chains.recordLength(id) <= 49)
+            return juce::MemoryBlock();
+        return toren::fxParameterList(chains.view(id));
+    };
+    edit.virtualParameters().build(blockA, blockB,
+                                   {chainList(insertChain), chainList(aux1Chain), chainList(aux2Chain)});
+    model.programBank().channelTable(channel) = edit.virtualParameters();
+    rebuildControllerLists(channel);
+}
+
+int MidiCntrState::subsystemOfList(int list)
+{
+    static const int codes[controllerListCount] = {1, 4, 2, 3};
+    return juce::isPositiveAndBelow(list, controllerListCount) ? codes[list] : -1;
+}
+
+void MidiCntrState::rebuildControllerLists(int channel)
+{
+    const auto& table = model.programEdit(channel).virtualParameters();
+    bool taken[128] = {};
+    taken[0] = taken[1] = taken[32] = true;
+
+    const juce::ScopedLock sl(controllerListLock);
+    for (auto& counts : controllerCounts)
+        counts[channel] = 0;
+
+    for (int row = 0; row < table.assignmentCount(); ++row)
+    {
+        const auto entry = table.assignment(row);
+        // Controller bytes above 127 name no controller (128 marks a
+        // description); they would otherwise address another channel's rows.
+        if (entry.controller < 0 || entry.controller > 127 || taken[entry.controller])
+            continue;
+        int list = -1;
+        for (int l = 0; l < controllerListCount; ++l)
+            if (subsystemOfList(l) == entry.subsystem)
+                list = l;
+        if (list < 0)
+            continue;
+        auto& count = controllerCounts[list][channel];
+        controllerNumbers[list][channel][count++] = (juce::uint8)entry.controller;
+        taken[entry.controller] = true;
+        const int controllerRow = HostParameterTable::controllerIndex(channel, entry.controller);
+        const auto name = table.parameterName(row);
+        if (hostTable.nameId(controllerRow) != name)
+        {
+            hostTable.setNameId(controllerRow, name);
+            ++parameterNamesVersion;
+        }
+        hostTable.setValue(controllerRow, entry.value);
+    }
+}
+
+juce::Array<int> MidiCntrState::getControllerList(int channel, int list) const
+{
+    juce::Array<int> out;
+    if (!juce::isPositiveAndBelow(channel, 16) || !juce::isPositiveAndBelow(list, controllerListCount))
+        return out;
+    const juce::ScopedLock sl(controllerListLock);
+    for (int i = 0; i < controllerCounts[list][channel]; ++i)
+        out.add(controllerNumbers[list][channel][i]);
+    return out;
+}
+
+void MidiCntrState::reconcileChannelPrograms()
+{
+    for (int i = 0; i < 16; ++i)
+    {
+        const int index = HostParameterTable::channelIndex(i, HostParameterTable::program);
+        const int instrument = model.master().entryValue(i);
+        const int current = juce::jmax(1, hostTable.value(index));
+        // A block too short to hold the channel's entry (or holding 0) names
+        // no program; loading "program 0" would only empty the channel.
+        if (instrument >= 1 && instrument != current)
+            setHostParameterQuiet(index, instrument, false);
+    }
+}
+
+void MidiCntrState::applyHostProgramBlock(const void* data, size_t size)
+{
+    auto& scratch = plugBank.scratch();
+    scratch.fillWith(0);
+    if (data != nullptr)
+        scratch.copyFrom(data, 0, juce::jmin(size, scratch.getSize()));
+    const toren::RecordView block(data, data != nullptr ? juce::jmin(size, (size_t)PlugBank::blockSize) : 0);
+
+    for (int c = 0; c < 16; ++c)
+        if (block.contains(24 + 2 * c, 2))
+            hostTable.setValue(HostParameterTable::channelIndex(c, HostParameterTable::program),
+                               block.u16(24 + 2 * c));
+    const struct
+    {
+        int index, offset, width;
+    } globals[] = {
+        {HostParameterTable::multi, 56, 2},           {HostParameterTable::playingMode, 58, 1},
+        {HostParameterTable::aux1Override, 59, 2},    {HostParameterTable::aux1OverrideOn, 61, 1},
+        {HostParameterTable::aux1OverrideMod, 62, 1}, {HostParameterTable::aux2Override, 63, 2},
+        {HostParameterTable::aux2OverrideOn, 65, 1},  {HostParameterTable::aux2OverrideMod, 66, 1}};
+    for (const auto& g : globals)
+        if (block.contains(g.offset, g.width))
+            hostTable.setValue(g.index, g.width == 2 ? block.u16(g.offset) : block.u8(g.offset));
+}
+
+void MidiCntrState::resendAppliedState()
+{
+    if (hostTable.value(HostParameterTable::playingMode) == 0)
+        hostTable.setValue(HostParameterTable::playingMode, 1);
+    const int mode = hostTable.value(HostParameterTable::playingMode);
+    if (mode == 1)
+        setHostParameter(HostParameterTable::playingMode, 1, false);
+    else if (mode == 2)
+    {
+        setHostParameter(HostParameterTable::playingMode, 2, false);
+        setHostParameterQuiet(HostParameterTable::multi, hostTable.value(HostParameterTable::multi), true);
+    }
+    for (int c = 0; c < 16; ++c)
+    {
+        const int index = HostParameterTable::channelIndex(c, HostParameterTable::program);
+        setHostParameterQuiet(index, hostTable.value(index), true);
+    }
+    postEvent(0x0B000000);
+}
+
+void MidiCntrState::setHostSideBankLsb(int channel, int value)
+{
+    if (juce::isPositiveAndBelow(channel, 16))
+        hostBankLsb[channel] = (juce::uint8)value;
+}
+
+void MidiCntrState::setHostSideProgram(int channel, int program)
+{
+    if (juce::isPositiveAndBelow(channel, 16))
+        hostProgram[channel] = (juce::uint8)program;
+}
+
+int MidiCntrState::getHostSideBankLsb(int channel) const
+{
+    return juce::isPositiveAndBelow(channel, 16) ? hostBankLsb[channel].load() : 0;
+}
+
+int MidiCntrState::getHostSideProgram(int channel) const
+{
+    return juce::isPositiveAndBelow(channel, 16) ? hostProgram[channel].load() : 0;
+}

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/HostParameterTable.h"
 #include "core/MIDI_OUT_Control.h"
 #include "core/MidiInPort.h"
 #include "core/MidiInputQueue.h"
+#include "core/PlugBank.h"
 #include "core/SysExAssembler.h"
 #include "core/dialogs/StsResor.h"
 #include "model/ZP8Class.h"
@@ -118,6 +120,39 @@ public:
     // The processor tells the host about parameter changes through this.
     std::function<void(int index, float normalisedValue)> hostParameterNotifier;
 
+    // The host parameter table (values are read without a lock) and the 64
+    // host programs.
+    HostParameterTable& hostParameters() { return hostTable; }
+    const HostParameterTable& hostParameters() const { return hostTable; }
+    int getHostParameter(int index) const { return hostTable.value(index); }
+    PlugBank& hostProgramBank() { return plugBank; }
+
+    // Takes the channel programs and globals out of a 300-byte host program
+    // block into the value column, without sending (a shorter block supplies
+    // what it holds); the block becomes the bank's scratch block.
+    void applyHostProgramBlock(const void* data, size_t size);
+    // After a saved state was applied: the playing mode, the multi in multi
+    // mode and every channel's program go to the instrument again, then event
+    // 0x0B000000 tells the user interface to re-read everything (it switches
+    // its shown mode to the "Playing Mode" value).
+    void resendAppliedState();
+
+    // Host-side MIDI seen by the processor (audio thread): the bank-select LSB
+    // and program last seen on a channel (0 to 15).
+    void setHostSideBankLsb(int channel0to15, int value);
+    void setHostSideProgram(int channel0to15, int program);
+    int getHostSideBankLsb(int channel0to15) const;
+    int getHostSideProgram(int channel0to15) const;
+
+    // The controllers a channel's program assigns, per sub-system: list 0
+    // "Synth", 1 "Prg Insert", 2 "Aux 1", 3 "Aux 2" (sub-system codes 1, 4,
+    // 2, 3). Rebuilt with the channel's program and FX chains.
+    static constexpr int controllerListCount = 4;
+    static int subsystemOfList(int list);
+    juce::Array<int> getControllerList(int channel0to15, int list) const;
+    // Counts the rebuilds that renamed a controller row, so that a plug-in
+    // host can be told to read the parameter names again.
+    int getParameterNamesVersion() const { return parameterNamesVersion.load(); }
     // ---- Object transfer --------------------------------------------------------------
     // Starts reading one stored object back from the instrument: kind
     // selector 2 (programs) or 11 (multis); other selectors and IDs below 1
@@ -140,6 +175,13 @@ private:
     void handleIncomingController(int channel, int controller, int value);
     void handleIncomingProgramChange(int channel, int program);
 
+    void applyParameterSideEffects(int index, int value);
+    void rebuildChannelAssignments(int channel0to15, int insertChain, int aux1Chain, int aux2Chain);
+    void rebuildControllerLists(int channel0to15);
+    void sendAddressedRun(int channel0to15, int a1, int a2, int a3, int a4, int a5, int value,
+                          juce::MidiBuffer& buffer);
+    bool canSend() const;
+
     // Members in construction order; teardown runs in reverse.
     StsResor resources;
     std::unique_ptr<MIDI_OUT_Control> midiOutput;
@@ -157,19 +199,25 @@ private:
     mutable juce::CriticalSection settingsLock;
     juce::StringArray settings;
     bool settingsReset = false;
+    HostParameterTable hostTable;
 
     // Per channel: bank-select LSB and program last received from the
     // instrument; bank and program last seen in the host's MIDI input.
     juce::uint8 instrumentBankLsb[16]{};
     juce::uint8 instrumentProgram[16]{};
-    juce::uint8 hostBankLsb[16]{};
-    juce::uint8 hostProgram[16]{};
+    std::atomic<juce::uint8> hostBankLsb[16]{};
+    std::atomic<juce::uint8> hostProgram[16]{};
     juce::uint8 spareChannelTable1[16]{};
     juce::uint8 spareChannelTable2[16]{};
     int lastAddress[6]{};
     std::atomic<int> channelPrograms[16];
+    mutable juce::CriticalSection controllerListLock;
+    std::atomic<int> parameterNamesVersion{0};
+    juce::uint8 controllerCounts[controllerListCount][16]{};
+    juce::uint8 controllerNumbers[controllerListCount][16][128]{};
 
     ZP8Class model;
+    PlugBank plugBank;
     FeelAndLook feelAndLook;
     std::atomic<bool> scanFlag{false};
     std::atomic<bool> identified{false};

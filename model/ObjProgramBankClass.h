@@ -1,6 +1,9 @@
 #pragma once
 
 #include "model/ObjBankHolder.h"
+#include "model/VirtualParameterTable.h"
+
+#include <array>
 
 // The program bank (kind 138). Reads by program ID go through the bank, so an
 // empty program reads as 0, "" or an empty block.
@@ -41,8 +44,17 @@ public:
     int layerZoneHigh(int id, int layer) const;
     int layerLevel(int id, int layer) const;
 
+    // One virtual-parameter table per MIDI channel (index 0 to 15; clamped),
+    // kept in step with the edit buffers' own tables.
+    VirtualParameterTable& channelTable(int channelIndex0to15)
+    {
+        return channelTables[(size_t)juce::jlimit(0, 15, channelIndex0to15)];
+    }
+
 private:
     toren::RecordView layerView(int id, int layer) const;
+
+    std::array<VirtualParameterTable, 16> channelTables;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ObjProgramBankClass)
 };

@@ -4,6 +4,7 @@
 #include "model/RecordView.h"
 #include "model/SubObjLayerClass.h"
 #include "model/SubObjProgramCommClass.h"
+#include "model/VirtualParameterTable.h"
 
 #include <array>
 
@@ -42,6 +43,11 @@ public:
     const SubObjLayerClass& layer(int i) const { return layers[static_cast<size_t>(juce::jlimit(0, 31, i))]; }
     SubObjProgramCommClass& common() { return commonPart; }
     const juce::MemoryBlock& auxiliary() const { return auxiliaryBlock; }
+
+    // The channel's virtual-parameter table, rebuilt by the central state
+    // whenever the channel's program or one of its FX chains changes.
+    VirtualParameterTable& virtualParameters() { return vpt; }
+    const VirtualParameterTable& virtualParameters() const { return vpt; }
 
     // Common block fields.
     int category() const;
@@ -145,6 +151,7 @@ private:
     std::array<SubObjLayerClass, 32> layers;
     SubObjProgramCommClass commonPart;
     juce::MemoryBlock auxiliaryBlock;
+    VirtualParameterTable vpt;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ObjProgramEditClass)
 };

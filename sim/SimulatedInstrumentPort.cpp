@@ -89,6 +89,7 @@ double SimulatedInstrumentPort::wireTimeMs(size_t bytes) const
 
 void SimulatedInstrumentPort::bytesFromSystem(const juce::uint8* data, size_t size)
 {
+    bytesIn += static_cast<long long>(size);
     std::lock_guard<std::mutex> pl(parserLock);
     parser.feed(data, size,
                 [this](const juce::MidiMessage& m)
@@ -113,6 +114,29 @@ void SimulatedInstrumentPort::sendFromInstrument(const TorenSimulator::Bytes& me
     linkToSystemFreeAt = start + wireTimeMs(message.size());
     queue.emplace(linkToSystemFreeAt, std::move(e));
     wake.notify_all();
+}
+
+void SimulatedInstrumentPort::userMovesSlider(int channel, int controller, int value)
+{
+    sendFromInstrument({(juce::uint8)(0xB0 | (channel & 0x0F)), (juce::uint8)(controller & 0x7F),
+                        (juce::uint8)(value & 0x7F)});
+}
+
+void SimulatedInstrumentPort::userSelectsProgram(int channel, int programId)
+{
+    sim.setChannelProgram(channel, programId);
+    sendFromInstrument({(juce::uint8)(0xB0 | (channel & 0x0F)), 32, (juce::uint8)((programId / 128) & 0x7F)});
+    sendFromInstrument({(juce::uint8)(0xC0 | (channel & 0x0F)), (juce::uint8)(programId % 128)});
+}
+
+void SimulatedInstrumentPort::userSetsProgramSilently(int channel, int programId)
+{
+    sim.setChannelProgram(channel, programId);
+}
+
+void SimulatedInstrumentPort::sendMasterBlock3()
+{
+    sendFromInstrument(sim.masterBlock3Dump());
 }
 
 bool SimulatedInstrumentPort::waitUntilIdle(int timeoutMs)
@@ -187,6 +211,7 @@ void SimulatedInstrumentPort::deliverToSystem(const TorenSimulator::Bytes& bytes
 {
     if (bytes.empty())
         return;
+    bytesOut += static_cast<long long>(bytes.size());
     bool split;
     {
         std::lock_guard<std::mutex> l(lock);

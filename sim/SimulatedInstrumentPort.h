@@ -58,10 +58,23 @@ public:
     // The instrument sends a message of its own (its user plays or turns a knob).
     void sendFromInstrument(const TorenSimulator::Bytes& message);
 
+    // A user at the instrument: moves a slider (a controller on the channel),
+    // picks a program on a channel (bank select LSB = ID div 128, then a
+    // program change ID mod 128), or changes a channel's program without the
+    // instrument saying so until it sends master block 3.
+    void userMovesSlider(int channel0to15, int controller, int value);
+    void userSelectsProgram(int channel0to15, int programId);
+    void userSetsProgramSilently(int channel0to15, int programId);
+    void sendMasterBlock3();
+
     // Waits until everything received has been answered and delivered.
     bool waitUntilIdle(int timeoutMs);
 
     int messagesReceived() const { return receivedCount.load(); }
+    // Bytes that crossed the link in each direction (the wire time of a slow
+    // link is their sum divided by its rate).
+    long long bytesToInstrument() const { return bytesIn.load(); }
+    long long bytesToSystem() const { return bytesOut.load(); }
 
 private:
     SimulatedInstrumentPort();
@@ -93,4 +106,5 @@ private:
     std::mutex parserLock;
     MidiByteStreamParser parser;
     std::atomic<int> receivedCount{0};
+    std::atomic<long long> bytesIn{0}, bytesOut{0};
 };

@@ -78,6 +78,7 @@ TorenSimulator::Identity TorenSimulator::getIdentity() const
 
 void TorenSimulator::setChannelProgram(int channel, int programId)
 {
+    liveState.setChannelProgram(channel, programId);
     std::lock_guard<std::mutex> l(lock);
     if (channel >= 0 && channel < 16)
         channelPrograms[channel] = programId;
@@ -156,6 +157,14 @@ std::vector<TorenSimulator::Bytes> TorenSimulator::handleMessage(const Bytes& me
     if (at(0) == 0xF0 && at(1) == 0x7E && at(3) == 0x06 && at(4) == 0x01)
     {
         replies.push_back(identityReply());
+        return replies;
+    }
+
+    if (liveState.apply(message))
+    {
+        // A program select changes what master block 3 reports.
+        if (at(0) == 0xF0 && at(5) == 0x20)
+            setChannelProgram(at(6) & 0x0F, liveState.channelProgram(at(6) & 0x0F));
         return replies;
     }
 

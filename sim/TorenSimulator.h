@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sim/InstrumentLiveState.h"
+
 #include <juce_core/juce_core.h>
 
 #include <map>
@@ -37,6 +39,9 @@ public:
 
     void setChannelProgram(int channel0to15, int programId);
     int getChannelProgram(int channel0to15) const;
+
+    // The live parameter messages it was sent, applied to its own state.
+    InstrumentLiveState& live() { return liveState; }
 
     // One complete message from the system in, the instrument's answers out.
     std::vector<Bytes> handleMessage(const Bytes& message);
@@ -107,6 +112,7 @@ private:
     mutable std::mutex lock;
     Identity identity;
     int channelPrograms[16];
+    InstrumentLiveState liveState;
     std::vector<Bytes> log;
 
     std::map<int, std::map<int, StoredObject>> memory;

@@ -57,8 +57,14 @@ TEST(MidiCntrState, IdentityReplyNamesTheInstrumentAndAsksForItsPrograms)
     EXPECT_EQ(link.state->getDeviceName(), "QUELLMAR TOREN");
     EXPECT_FALSE(link.state->isVersionMismatch());
     EXPECT_EQ(link.events(), (std::vector<int>{0x04000000, 0x03000000}));
-    ASSERT_TRUE(waitFor([&] { return !link.port->messages().empty(); }));
-    EXPECT_EQ(toHex(link.port->messages()[0]), "F0 07 41 01 00 04 00 00 00 03 00 00 F7");
+    // "Level" of channel 16 at -1, then the request for master block 3.
+    ASSERT_TRUE(waitFor([&] { return link.port->messages().size() >= 8; }));
+    const auto sent = link.port->messages();
+    const char* level[] = {"BF 6E 01", "BF 6F 00", "BF 70 01", "BF 71 00",
+                           "BF 72 14", "BF 76 3F", "BF 77 7F"};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(toHex(sent[(size_t)i]), level[i]);
+    EXPECT_EQ(toHex(sent[7]), "F0 07 41 01 00 04 00 00 00 03 00 00 F7");
 }
 
 TEST(MidiCntrState, VersionMismatchStaysAndSilencesLiveParameters)

@@ -1,4 +1,5 @@
 #include "core/PlugBank.h"
+#include "model/FactoryData.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,21 @@ juce::MemoryBlock block(const char* name, juce::uint8 fill)
     return b;
 }
 } // namespace
+
+TEST(PlugBank, BuiltInPresetsFillTheBank)
+{
+    PlugBank bank;
+    EXPECT_EQ(bank.bankData().getSize(), 64u * 300u);
+    EXPECT_EQ(bank.programName(0).trimEnd(), "EDM");
+    EXPECT_EQ(bank.programName(1).trimEnd(), "Hip Hop");
+    EXPECT_EQ(bank.programName(2).trimEnd(), "Rock");
+    for (int i = 3; i < 64; ++i)
+        EXPECT_EQ(bank.programName(i), "------------------------") << i;
+    EXPECT_EQ(bank.program(0), FactoryData::hostPreset(0));
+    EXPECT_EQ(bank.program(63), FactoryData::blankHostPreset());
+    EXPECT_EQ(bank.program(64).getSize(), 0u);
+    EXPECT_EQ(bank.programName(-1), "");
+}
 
 TEST(PlugBank, NamesAreCutPaddedAndFiltered)
 {

@@ -43,11 +43,14 @@ TEST(SimulatedInstrument, IsListedAndIdentifiesThroughThePortLayer)
     ASSERT_TRUE(waitFor([&] { return link.state->isIdentified(); }));
     EXPECT_EQ(link.state->getDeviceName(), "QUELLMAR TOREN");
 
-    // It recorded the identity request and the request for master block 3.
-    ASSERT_TRUE(waitFor([&] { return link.sim->instrument().received().size() >= 2; }));
+    // It recorded the identity request, "Level" of channel 16 as an addressed
+    // parameter (seven controllers) and the request for master block 3.
+    ASSERT_TRUE(waitFor([&] { return link.sim->instrument().received().size() >= 9; }));
     const auto received = link.sim->instrument().received();
     EXPECT_EQ(toHex(received[0]), "F0 7E 7F 06 01 F7");
-    EXPECT_EQ(toHex(received[1]), "F0 07 41 01 00 04 00 00 00 03 00 00 F7");
+    EXPECT_EQ(toHex(received[1]), "BF 6E 01");
+    EXPECT_EQ(toHex(received[7]), "BF 77 7F");
+    EXPECT_EQ(toHex(received[8]), "F0 07 41 01 00 04 00 00 00 03 00 00 F7");
 }
 
 TEST(SimulatedInstrument, EveryModelOfTheTable)
