@@ -19,6 +19,7 @@ class Transfer(unittest.TestCase):
         with harness.Session(BIN, "receive", sim_args=["--user-objects", "138:1024-1040"]) as s:
             harness.wait_until(lambda: "F0 07 41 01 00 04 00 00 00 03 00 00 F7" in s.sim_received(), 20,
                                "identification")
+            s.wait_for_splash()
             s.click(527, 34)  # MIDI
             time.sleep(0.5)
             s.click(480, 359)  # RECEIVE DATA
