@@ -123,7 +123,10 @@ public:
     {
         return juce::isPositiveAndBelow(channel0to15, 16) ? instrumentProgram[channel0to15] : 0;
     }
-    int getLastAddress(int part0to5) const { return juce::isPositiveAndBelow(part0to5, 6) ? lastAddress[part0to5] : 0; }
+    int getLastAddress(int part0to5) const
+    {
+        return juce::isPositiveAndBelow(part0to5, 6) ? lastAddress[part0to5] : 0;
+    }
     void reconcileChannelPrograms();
 
     // The processor tells the host about parameter changes through this.
