@@ -313,8 +313,10 @@ juce::Array<int> ObjectBank::listIds(int mode, int selector) const
             }
             break;
         case 2:
+            // An empty slot has no category byte: its category reads as 0 and
+            // would fill the uncategorised list with every free slot.
             for (int id = 0; id <= last; ++id)
-                if (category(id) == selector)
+                if (isOccupied(id) && category(id) == selector)
                     ids.add(id);
             break;
         case 4:

@@ -180,7 +180,14 @@ void iPrgSelClass::programChanged(int channel0, int programId)
 void iPrgSelClass::reselect(int programId)
 {
     setFilter(filterArgument, filterMode);
-    grid->selectValue(programId, true);
+    for (int row = 0; row < grid->getRows(); ++row)
+        if (grid->itemAt(row) == programId)
+        {
+            grid->selectValue(programId, false);
+            grid->eventQueue.clearQuick();
+            post(7, programId);
+            return;
+        }
 }
 
 bool iPrgSelClass::channelProgramExists() const
@@ -242,7 +249,11 @@ void iPrgSelClass::enterTyped()
     for (int row = 0; row < grid->getRows(); ++row)
         if (grid->itemAt(row) == typed)
         {
-            grid->selectValue(typed, true);
+            // Like a step, Enter is one pick: forwarding the grid's 14 as well
+            // would select the program on the instrument twice.
+            grid->selectValue(typed, false);
+            grid->eventQueue.clearQuick();
+            post(7, typed);
             return;
         }
 }

@@ -435,6 +435,7 @@ TEST(ObjectBankList, Modes)
     EXPECT_TRUE(bank.listIds(1, 7).isEmpty());
     EXPECT_EQ(bank.listIds(2, 5), juce::Array<int>({3}));
     EXPECT_EQ(bank.listIds(2, 2), juce::Array<int>({1, 1024, 1030}));
+    EXPECT_TRUE(bank.listIds(2, 0).isEmpty()) << "empty slots have no category";
     EXPECT_EQ(bank.listIds(4, 0), juce::Array<int>({1, 3, 1024, 1030}));
     EXPECT_TRUE(bank.listIds(3, 0).isEmpty());
     EXPECT_TRUE(bank.listIds(5, 0).isEmpty());
