@@ -1,6 +1,7 @@
 #include "app/JUCEHelloWorldApplication.h"
 
 #include "core/MidiPortRegistry.h"
+#include "model/BankPrefetch.h"
 #include "core/SocketMidiConnection.h"
 #include "sim/SimulatedInstrumentPort.h"
 
@@ -19,6 +20,9 @@ void JUCEHelloWorldApplication::initialise(const juce::String& commandLine)
         return;
     }
 
+    // The banks are read and unpacked while the framework connects to the
+    // display; the processor's central state takes them when it loads.
+    BankPrefetch::start();
     juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
     addVirtualPorts(options);
     signalQuitter = std::make_unique<SignalQuitter>([this] { systemRequestedQuit(); });

@@ -1,5 +1,6 @@
 #include "model/ZP8Class.h"
 
+#include "model/BankPrefetch.h"
 #include "model/FIFO_Class.h"
 #include "model/FactoryData.h"
 #include "model/ObjFXChainClass.h"
@@ -81,9 +82,9 @@ void ZP8Class::loadBanks()
 {
     for (int kind : toren::factoryLoadOrder)
     {
-        auto image = UserFiles::readBankFile(kind);
-        if (image.isEmpty())
-            image = FactoryData::builtInImage(kind);
+        juce::MemoryBlock image;
+        if (!BankPrefetch::take(kind, image))
+            image = BankPrefetch::read(kind);
         holderForKind(kind)->loadBank(std::move(image));
     }
     multiEdit->load(setups->bank(), 1);

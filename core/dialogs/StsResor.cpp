@@ -2,5 +2,9 @@
 
 StsResor::StsResor()
 {
-    ArtworkStore::preloadAll();
+    // The splash picture is the first thing the window shows and the
+    // largest picture there is.
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        ArtworkStore::prefetch(ArtId::about);
+    preloader.startTimer(preloadDelayMs);
 }

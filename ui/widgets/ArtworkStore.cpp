@@ -102,6 +102,17 @@ const char* ArtworkStore::fileName(ArtId id)
     return index >= 0 && index < static_cast<int>(ArtId::count) ? fileNames[index] : "";
 }
 
+juce::Image ArtworkStore::decode(int index)
+{
+    // Resource names replace the dot of the file name by an underscore.
+    const auto resource = juce::String(fileNames[index]).replaceCharacter('.', '_');
+    int size = 0;
+    if (const auto* data = TorenData::getNamedResource(resource.toRawUTF8(), size);
+        data != nullptr && size > 0)
+        return juce::ImageFileFormat::loadFrom(data, static_cast<size_t>(size));
+    return {};
+}
+
 juce::Image ArtworkStore::get(ArtId id)
 {
     const auto index = static_cast<int>(id);
@@ -111,14 +122,27 @@ juce::Image ArtworkStore::get(ArtId id)
     if (!store.decoded[index])
     {
         store.decoded[index] = true;
-        // Resource names replace the dot of the file name by an underscore.
-        const auto resource = juce::String(fileNames[index]).replaceCharacter('.', '_');
-        int size = 0;
-        if (const auto* data = TorenData::getNamedResource(resource.toRawUTF8(), size);
-            data != nullptr && size > 0)
-            store.images[index] = juce::ImageFileFormat::loadFrom(data, static_cast<size_t>(size));
+        store.images[index] = store.pending[index].valid() ? store.pending[index].get() : decode(index);
     }
     return store.images[index];
+}
+
+void ArtworkStore::prefetch(ArtId id)
+{
+    const auto index = static_cast<int>(id);
+    if (index < 0 || index >= static_cast<int>(ArtId::count))
+        return;
+    auto& store = *getInstance();
+    if (store.decoded[index] || store.pending[index].valid())
+        return;
+    try
+    {
+        store.pending[index] = std::async(std::launch::async, [index] { return decode(index); });
+    }
+    catch (const std::system_error&)
+    {
+        // No thread to spare: get() decodes it when it is needed.
+    }
 }
 
 void ArtworkStore::preloadAll()

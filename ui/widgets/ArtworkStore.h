@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <future>
+
 // Every picture the application carries, by role. The pictures are drawn at
 // build time (tools/artgen) and embedded as PNG data.
 enum class ArtId
@@ -101,14 +103,22 @@ public:
     // The embedded file name of a role, e.g. "panel_top.png".
     static const char* fileName(ArtId id);
 
-    // Decodes every picture now (start-up), so no page pays for it later.
+    // Decodes every picture now, so no page pays for it later.
     static void preloadAll();
+
+    // Starts decoding a picture on a worker thread; the next get() takes the
+    // result (waiting for it if need be). For the picture start-up shows
+    // first, so that it is decoded while the banks load.
+    static void prefetch(ArtId id);
 
     JUCE_DECLARE_SINGLETON_SINGLETHREADED_MINIMAL(ArtworkStore)
 
 private:
+    static juce::Image decode(int index);
+
     juce::Image images[static_cast<int>(ArtId::count)];
     bool decoded[static_cast<int>(ArtId::count)]{};
+    std::future<juce::Image> pending[static_cast<int>(ArtId::count)];
 
     JUCE_DECLARE_NON_COPYABLE(ArtworkStore)
 };
