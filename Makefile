@@ -54,6 +54,7 @@ test-asan: configure
 bench: configure
 	cmake --build $(BUILD) --target benchmarks
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+	python3 bench/startup.py $(BUILD) && python3 bench/idle.py $(BUILD)
 
 fuzz: deps
 	@for p in $(FUZZ_PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || \

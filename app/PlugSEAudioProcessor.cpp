@@ -2,6 +2,7 @@
 
 #include "app/PlugSEAudioProcessorEditor.h"
 #include "app/PlugSEHostParameter.h"
+#include "core/HandlerComp.h"
 #include "model/UserFiles.h"
 
 #include <cstring>
@@ -36,17 +37,11 @@ PlugSEAudioProcessor::PlugSEAudioProcessor()
         if (auto* parameter = getParameters()[index])
             parameter->sendValueChangedMessageToListeners(normalisedValue);
     };
+    // Controller rows are renamed when a channel's program changes; every
+    // such change is followed by a notice of the central state, on which the
+    // host is told (no polling).
     parameterNamesVersionSeen = state.getParameterNamesVersion();
-    hostEvents.onTick = [this]
-    {
-        // Controller rows are renamed when a channel's program changes.
-        const int version = centralState.getParameterNamesVersion();
-        if (version != parameterNamesVersionSeen)
-        {
-            parameterNamesVersionSeen = version;
-            updateHostDisplay(ChangeDetails().withParameterInfoChanged(true));
-        }
-    };
+    state.getNotifier().addChangeListener(this);
 
     state.openInput(state.getSetting(1).getIntValue());
     state.getOutput().open(state.getSetting(2).getIntValue());
@@ -61,7 +56,7 @@ PlugSEAudioProcessor::PlugSEAudioProcessor()
 
 PlugSEAudioProcessor::~PlugSEAudioProcessor()
 {
-    hostEvents.onTick = nullptr;
+    centralState.getNotifier().removeChangeListener(this);
     centralState.hostParameterNotifier = nullptr;
     saveStateFile();
 }
@@ -83,6 +78,12 @@ void PlugSEAudioProcessor::prepareToPlay(double sampleRate, int samplesPerBlock)
     centralState.sampleRate = sampleRate;
     centralState.blockSize = samplesPerBlock;
     centralState.sampleRateCode = sampleRateCode(sampleRate);
+    hostEvents.start();
+}
+
+void PlugSEAudioProcessor::releaseResources()
+{
+    hostEvents.stop();
 }
 
 void PlugSEAudioProcessor::processBlock(juce::AudioBuffer<float>&, juce::MidiBuffer& midi)
@@ -289,4 +290,14 @@ bool PlugSEAudioProcessor::saveStateFile()
     return UserFiles::writeFileAtomically(file, chunk.getData(), chunk.getSize());
 }
 
-void PlugSEAudioProcessor::changeListenerCallback(juce::ChangeBroadcaster*) {}
+void PlugSEAudioProcessor::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    if (source != &centralState.getNotifier())
+        return;
+    const int version = centralState.getParameterNamesVersion();
+    if (version != parameterNamesVersionSeen)
+    {
+        parameterNamesVersionSeen = version;
+        updateHostDisplay(ChangeDetails().withParameterInfoChanged(true));
+    }
+}

@@ -27,7 +27,7 @@ public:
     // ---- juce::AudioProcessor -------------------------------------------------
     const juce::String getName() const override { return "Quellmar VST"; }
     void prepareToPlay(double sampleRate, int samplesPerBlock) override;
-    void releaseResources() override {}
+    void releaseResources() override;
     void processBlock(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
     using juce::AudioProcessor::processBlock;
 

@@ -5,7 +5,6 @@
 HostEventQueue::HostEventQueue(MidiCntrState& state, int capacity)
     : central(state), storage((size_t)juce::jmax(2, capacity) + 1), fifo((int)storage.size())
 {
-    startTimer(drainIntervalMs);
 }
 
 HostEventQueue::~HostEventQueue()

@@ -3,7 +3,6 @@
 #include <juce_events/juce_events.h>
 
 #include <atomic>
-#include <functional>
 #include <vector>
 
 class MidiCntrState;
@@ -13,7 +12,9 @@ class MidiCntrState;
 // advance (no allocation, no lock, no message posting); a timer on the message
 // thread moves what arrived into the central state's event list and wakes the
 // user interface once per batch. When the queue is full, further events are
-// dropped and counted.
+// dropped and counted. The timer runs only between start() and stop(): the
+// processor runs it while it is prepared to play, the only time an audio
+// thread can push (the standalone application never is, and never ticks).
 class HostEventQueue : private juce::Timer
 {
 public:
@@ -22,8 +23,6 @@ public:
 
     explicit HostEventQueue(MidiCntrState& state, int capacity = defaultCapacity);
 
-    // Called on the message thread after every drain tick.
-    std::function<void()> onTick;
     ~HostEventQueue() override;
 
     // Audio thread (one producer at a time). False when the event was dropped.
@@ -32,16 +31,16 @@ public:
     // Message thread: moves every queued event into the central state.
     void drain();
 
+    // Starts and stops the drain ticks.
+    void start() { startTimer(drainIntervalMs); }
+    void stop() { stopTimer(); }
+    bool isRunning() const { return isTimerRunning(); }
+
     int pending() const { return fifo.getNumReady(); }
     int dropped() const { return droppedCount.load(); }
 
 private:
-    void timerCallback() override
-    {
-        drain();
-        if (onTick)
-            onTick();
-    }
+    void timerCallback() override { drain(); }
 
     MidiCntrState& central;
     std::vector<int> storage;

@@ -157,7 +157,9 @@ void SocketMidiConnection::run()
     while (!threadShouldExit())
     {
         pollfd fds[2] = {{s, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
-        const int ready = ::poll(fds, wakePipe[0] >= 0 ? 2 : 1, 200);
+        // With the wake pipe, disconnect() interrupts the wait: no need to
+        // wake up now and then to look at the exit flag.
+        const int ready = ::poll(fds, wakePipe[0] >= 0 ? 2 : 1, wakePipe[0] >= 0 ? -1 : 200);
         if (ready < 0)
         {
             if (errno == EINTR)

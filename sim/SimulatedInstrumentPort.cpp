@@ -163,7 +163,8 @@ void SimulatedInstrumentPort::run()
             std::unique_lock<std::mutex> l(lock);
             if (queue.empty())
             {
-                wake.wait_for(l, std::chrono::milliseconds(100));
+                // Asleep until there is something to carry or the port goes.
+                wake.wait(l, [this] { return !queue.empty() || threadShouldExit(); });
                 continue;
             }
             const double due = queue.begin()->first;

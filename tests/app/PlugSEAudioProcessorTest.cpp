@@ -97,6 +97,50 @@ TEST_F(Processor, UserChangesAreReportedToTheHost)
     EXPECT_FLOAT_EQ(listener.changes[0].second, 0.5f);
 }
 
+// Renamed controller rows reach the host on the central state's notice of the
+// change, whether or not the host has prepared the processor to play.
+TEST_F(Processor, RenamedControllerRowsAreAnnouncedToTheHost)
+{
+    struct Listener : juce::AudioProcessorListener
+    {
+        int infoChanges = 0;
+        void audioProcessorParameterChanged(juce::AudioProcessor*, int, float) override {}
+        void audioProcessorChanged(juce::AudioProcessor*, const ChangeDetails& details) override
+        {
+            infoChanges += details.parameterInfoChanged ? 1 : 0;
+        }
+    } listener;
+    waitFor([] { return false; }, 50);
+    processor->addListener(&listener);
+    const int before = state().getParameterNamesVersion();
+    for (int id = 2; id < 200 && state().getParameterNamesVersion() == before; ++id)
+        state().setHostParameter(11, id, false);
+    ASSERT_NE(state().getParameterNamesVersion(), before) << "some factory program renames a row";
+    EXPECT_TRUE(waitFor([&] { return listener.infoChanges > 0; }, 2000));
+    EXPECT_FALSE(processor->getHostEventQueue().isRunning()) << "no ticking needed for it";
+
+    // A change that renames nothing is not announced.
+    waitFor([] { return false; }, 50);
+    listener.infoChanges = 0;
+    state().setHostParameter(10, -12, false);
+    waitFor([] { return false; }, 50);
+    EXPECT_EQ(listener.infoChanges, 0);
+    processor->removeListener(&listener);
+}
+
+// The host-event queue ticks only while an audio thread can fill it.
+TEST_F(Processor, HostEventQueueRunsOnlyWhilePrepared)
+{
+    auto& queue = processor->getHostEventQueue();
+    EXPECT_FALSE(queue.isRunning());
+    processor->prepareToPlay(48000.0, 256);
+    EXPECT_TRUE(queue.isRunning());
+    ASSERT_TRUE(queue.push(0x90012040));
+    EXPECT_TRUE(waitFor([&] { return queue.pending() == 0; }, 2000)) << "drained by its timer";
+    processor->releaseResources();
+    EXPECT_FALSE(queue.isRunning());
+}
+
 TEST_F(Processor, HostPrograms)
 {
     auto& p = *processor;

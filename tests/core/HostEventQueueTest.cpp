@@ -44,8 +44,16 @@ TEST(HostEventQueue, TimerDrainsOnTheMessageThread)
     HostEventQueue queue(state);
     std::thread producer([&] { queue.push(0x12013C64); });
     producer.join();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
+    EXPECT_EQ(queue.pending(), 1) << "no ticks before start";
+    queue.start();
     const auto end = juce::Time::getMillisecondCounter() + 2000;
     while (queue.pending() > 0 && juce::Time::getMillisecondCounter() < end)
         juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
     EXPECT_EQ(takeEvents(state), (std::vector<int>{0x12013C64}));
+
+    queue.stop();
+    queue.push(1);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
+    EXPECT_EQ(queue.pending(), 1) << "no ticks after stop";
 }
