@@ -114,7 +114,10 @@ TEST(MainComp, StatusLineFollowsTheConnection)
     e.main->showMidiPage(true);
     EXPECT_EQ(e.main->getMidiPage()->getStatusText(), e.main->getStatusText());
 
-    e.port->responder = nullptr;
+    // Let every answer to the scan arrive, then ask where nothing can answer.
+    ASSERT_TRUE(waitFor([&] { return e.main->getConnectionPanel() == nullptr; }));
+    pump(100);
+    e.state().getOutput().close();
     e.state().requestIdentity();
     e.events();
     EXPECT_EQ(e.main->getStatusText(), "OFF-LINE");
