@@ -10,7 +10,10 @@ HelloWorldWindow::HelloWorldWindow()
     auto* main = new MainComp(*processor);
     setContentOwned(main, false);
     main->setMainWindow(this);
-    setUsingNativeTitleBar(true);
+    // The tab bar is the title bar: it moves, minimises, maximises and closes
+    // the window.
+    setUsingNativeTitleBar(false);
+    setTitleBarHeight(0);
     setResizable(false, false);
     setVisible(true);
     setBounds(0, 0, 1024, 768);

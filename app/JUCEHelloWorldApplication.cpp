@@ -19,6 +19,7 @@ void JUCEHelloWorldApplication::initialise(const juce::String& commandLine)
         return;
     }
 
+    juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
     addVirtualPorts(options);
     signalQuitter = std::make_unique<SignalQuitter>([this] { systemRequestedQuit(); });
     mainWindow = std::make_unique<HelloWorldWindow>();
@@ -58,6 +59,7 @@ void JUCEHelloWorldApplication::shutdown()
     signalQuitter.reset();
     MidiPortRegistry::clearVirtualPorts();
     simulator.reset();
+    juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
 }
 
 void JUCEHelloWorldApplication::systemRequestedQuit()

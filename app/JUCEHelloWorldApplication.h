@@ -3,6 +3,7 @@
 #include "app/CommandLineOptions.h"
 #include "app/HelloWorldWindow.h"
 #include "app/SignalQuitter.h"
+#include "ui/widgets/TorenLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -26,6 +27,7 @@ public:
 private:
     void addVirtualPorts(const CommandLineOptions& options);
 
+    TorenLookAndFeel lookAndFeel;
     std::shared_ptr<SimulatedInstrumentPort> simulator;
     std::unique_ptr<SignalQuitter> signalQuitter;
     std::unique_ptr<HelloWorldWindow> mainWindow;

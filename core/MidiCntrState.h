@@ -115,6 +115,18 @@ public:
     void sendAddressedComposed(int variant, int channel, int a1, int a2, int a3, int a4, int a5, int value);
     void setChannelProgram(int channel0to15, int programId);
     int getChannelProgram(int channel0to15) const;
+
+    // The program number last received from the instrument on a channel, and
+    // the address of the last controller-addressed parameter sent (channel,
+    // then the five address bytes).
+    int getInstrumentProgram(int channel0to15) const
+    {
+        return juce::isPositiveAndBelow(channel0to15, 16) ? instrumentProgram[channel0to15] : 0;
+    }
+    int getLastAddress(int part0to5) const
+    {
+        return juce::isPositiveAndBelow(part0to5, 6) ? lastAddress[part0to5] : 0;
+    }
     void reconcileChannelPrograms();
 
     // The processor tells the host about parameter changes through this.
@@ -207,8 +219,6 @@ private:
     juce::uint8 instrumentProgram[16]{};
     std::atomic<juce::uint8> hostBankLsb[16]{};
     std::atomic<juce::uint8> hostProgram[16]{};
-    juce::uint8 spareChannelTable1[16]{};
-    juce::uint8 spareChannelTable2[16]{};
     int lastAddress[6]{};
     std::atomic<int> channelPrograms[16];
     mutable juce::CriticalSection controllerListLock;

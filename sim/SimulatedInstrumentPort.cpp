@@ -89,6 +89,7 @@ double SimulatedInstrumentPort::wireTimeMs(size_t bytes) const
 
 void SimulatedInstrumentPort::bytesFromSystem(const juce::uint8* data, size_t size)
 {
+    bytesIn += static_cast<long long>(size);
     std::lock_guard<std::mutex> pl(parserLock);
     parser.feed(data, size,
                 [this](const juce::MidiMessage& m)
@@ -210,6 +211,7 @@ void SimulatedInstrumentPort::deliverToSystem(const TorenSimulator::Bytes& bytes
 {
     if (bytes.empty())
         return;
+    bytesOut += static_cast<long long>(bytes.size());
     bool split;
     {
         std::lock_guard<std::mutex> l(lock);

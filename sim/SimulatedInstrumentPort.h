@@ -71,6 +71,10 @@ public:
     bool waitUntilIdle(int timeoutMs);
 
     int messagesReceived() const { return receivedCount.load(); }
+    // Bytes that crossed the link in each direction (the wire time of a slow
+    // link is their sum divided by its rate).
+    long long bytesToInstrument() const { return bytesIn.load(); }
+    long long bytesToSystem() const { return bytesOut.load(); }
 
 private:
     SimulatedInstrumentPort();
@@ -102,4 +106,5 @@ private:
     std::mutex parserLock;
     MidiByteStreamParser parser;
     std::atomic<int> receivedCount{0};
+    std::atomic<long long> bytesIn{0}, bytesOut{0};
 };

@@ -187,6 +187,13 @@ void ProgBar::hideControls()
         c->setVisible(false);
 }
 
+void ProgBar::setUpReadBack(int k, int id)
+{
+    setUp(k, receiveMode);
+    hideControls();
+    firstId = lastId = id;
+}
+
 void ProgBar::start()
 {
     const auto range =

@@ -43,6 +43,9 @@ public:
     // Hides the range editors and the buttons: the panel then only shows
     // progress (the read-back of a written object).
     void hideControls();
+    // The panel of a single read (MidiCntrState::readObject) of one ID:
+    // progress only, an empty bar.
+    void setUpReadBack(int kind, int id);
 
     // Broadcasts when the user pressed CANCEL or the whole transfer ended.
     juce::ChangeBroadcaster closeRequest;

@@ -7,7 +7,7 @@
 #include "model/ObjMultiClass.h"
 #include "model/ObjProgramEditClass.h"
 #include "model/ZP8Class.h"
-#include "support/TestSupport.h"
+#include "support/TransferLink.h"
 
 #include <gtest/gtest.h>
 
@@ -198,4 +198,27 @@ TEST(EditBufferDumps, CentralStateRoutesDumpsOnlyOutsideTransferMode)
     state.sendDump(2, 1, 4, 0, 3, block(20, 0));
     ASSERT_TRUE(waitFor([&] { return !port->messages().empty(); }));
     EXPECT_EQ(port->messages()[0], bytesOf(EditBufferDumps::dataMessage(2, 1, 4, 0, 3, block(20, 0), 0)));
+}
+
+TEST(EditBufferDumps, AnswersOfTheSimulatedInstrumentReachTheHolders)
+{
+    TransferLink link;
+    auto& model = link.state->deviceModel();
+    link.instrument().setChannelProgram(3, 1030);
+    link.instrument().setChannelProgram(4, 1031);
+    const auto program = link.instrument().objectRecord(138, 1030);
+
+    // Layer 0 of channel 3's program.
+    link.state->requestDump(2, 3, 1, 0);
+    ASSERT_TRUE(waitFor([&] { return model.programEdit(3).getChangeCode() == 0; }));
+    EXPECT_EQ(bytesOf(model.programEdit(3).layer(0).bytes()),
+              Bytes(program.begin() + 249, program.begin() + 249 + 318));
+
+    // Master block 3 names the channel programs; the channels that differ follow it.
+    link.setLocal(138, 1031, link.instrument().objectRecord(138, 1031));
+    link.state->requestDump(4, 0, 3, 0);
+    ASSERT_TRUE(waitFor([&] { return model.master().entryValue(4) == 1031; }));
+    EXPECT_EQ(model.master().getChangeCode(), 4);
+    ASSERT_TRUE(waitFor([&] { return link.state->getChannelProgram(4) == 1031; }));
+    EXPECT_EQ(link.state->getChannelProgram(0), 1);
 }

@@ -49,6 +49,14 @@ class Session:
         self.app = subprocess.Popen([os.path.join(self.bin_dir, "Toren")] + self.app_args, env=env,
                                     stdout=self.app_out, stderr=subprocess.STDOUT)
         wait_until(lambda: self.window_id() is not None, 20, "application window")
+        self.window_shown_at = time.time()
+
+    def wait_for_splash(self):
+        """The start-up splash covers the window for two seconds and takes the
+        first click; wait until it has gone."""
+        remaining = self.window_shown_at + 2.3 - time.time()
+        if remaining > 0:
+            time.sleep(remaining)
 
     def start(self):
         self.start_display()

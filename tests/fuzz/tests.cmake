@@ -1,8 +1,8 @@
 # libFuzzer targets for the parsers of instrument data (bank images, multi
-# walk, FX chain walk, program blocks) and for the state chunks a plug-in
-# host hands the processor. Built only with TOREN_BUILD_FUZZERS
-# (clang); `make fuzz` builds them in their own build folder and runs each
-# for a bounded time with tests/fuzz/run-fuzzers.sh.
+# walk, FX chain walk, program blocks), of the object transfer protocol and of
+# the state chunks a plug-in host hands the processor. Built only with
+# TOREN_BUILD_FUZZERS (clang); `make fuzz` builds them in their own build
+# folder and runs each for a bounded time with tests/fuzz/run-fuzzers.sh.
 if(TOREN_BUILD_FUZZERS)
     if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
         message(FATAL_ERROR "The fuzz targets need clang (libFuzzer)")
@@ -24,6 +24,32 @@ if(TOREN_BUILD_FUZZERS)
         target_compile_options(${name} PRIVATE ${TOREN_FUZZ_FLAGS})
         target_link_options(${name} PRIVATE ${TOREN_FUZZ_FLAGS})
         target_link_libraries(${name} PRIVATE juce_base)
+        set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+        toren_warnings(${name})
+        add_dependencies(fuzzers ${name})
+    endforeach()
+
+    # The object transfer protocol: messages, the reader and writer with its
+    # mailbox, and the edit-buffer dump parser routed into a real device model.
+    file(GLOB TOREN_FUZZ_ALL_MODEL_SOURCES ${CMAKE_SOURCE_DIR}/model/*.cpp)
+    set(TOREN_FUZZ_TRANSFER_SOURCES
+        ${CMAKE_SOURCE_DIR}/core/ObjectMessages.cpp
+        ${CMAKE_SOURCE_DIR}/core/ObjectTransfer.cpp
+        ${CMAKE_SOURCE_DIR}/core/Packing.cpp
+        ${CMAKE_SOURCE_DIR}/model/FIFO_Class.cpp)
+    foreach(name fuzz_object_messages fuzz_object_transfer fuzz_edit_buffer_dumps)
+        if(name STREQUAL "fuzz_edit_buffer_dumps")
+            add_executable(${name} EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp
+                ${CMAKE_SOURCE_DIR}/core/EditBufferDumps.cpp ${CMAKE_SOURCE_DIR}/core/Packing.cpp
+                ${TOREN_FUZZ_ALL_MODEL_SOURCES})
+            target_link_libraries(${name} PRIVATE juce_base toren_binary_data)
+        else()
+            add_executable(${name} EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp ${TOREN_FUZZ_TRANSFER_SOURCES})
+            target_link_libraries(${name} PRIVATE juce_base)
+        endif()
+        target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_LIST_DIR})
+        target_compile_options(${name} PRIVATE ${TOREN_FUZZ_FLAGS})
+        target_link_options(${name} PRIVATE ${TOREN_FUZZ_FLAGS})
         set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
         toren_warnings(${name})
         add_dependencies(fuzzers ${name})

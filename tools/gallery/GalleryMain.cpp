@@ -3,6 +3,7 @@
 //
 //   toren_gallery <out.png> [scale]
 
+#include "core/MidiCntrState.h"
 #include "core/dialogs/AboutPanel.h"
 #include "core/dialogs/AppBar.h"
 #include "core/dialogs/AppFoot.h"
@@ -18,6 +19,10 @@
 #include "ui/widgets/KontrolClass.h"
 #include "ui/widgets/LCD_Comp.h"
 #include "ui/widgets/LscrollClass.h"
+#include "model/ObjProgramBankClass.h"
+#include "ui/widgets/QuelCont.h"
+#include "ui/widgets/StsGrid.h"
+#include "ui/widgets/i_Control.h"
 #include "ui/widgets/RenameCnt.h"
 #include "ui/widgets/StsBut.h"
 #include "ui/widgets/StsCont.h"
@@ -40,19 +45,19 @@ namespace
 class WidgetPage : public juce::Component
 {
 public:
-    explicit WidgetPage(StsResor& res) : resources(res)
+    WidgetPage(StsResor& res, MidiCntrState& centralState) : resources(res), state(centralState)
     {
-        setSize(1280, 900);
+        setSize(1280, 1668);
 
         addAndMakeVisible(bar);
         bar.setBounds(16, 0, 1248, 64);
         bar.lightTab(301);
         addAndMakeVisible(leftWood);
-        leftWood.setBounds(0, 0, 16, 900);
+        leftWood.setBounds(0, 0, 16, 900 - 8);
         addAndMakeVisible(rightWood);
-        rightWood.setBounds(1264, 0, 16, 900);
+        rightWood.setBounds(1264, 0, 16, 900 - 8);
         addAndMakeVisible(foot);
-        foot.setBounds(16, 876, 1248, 20);
+        foot.setBounds(16, 672, 1248, 20);
         foot.setStatus("Quellmar Toren: ON-LINE");
 
         // Knobs, value boxes and faders of a mixer strip.
@@ -207,7 +212,7 @@ public:
         addAndMakeVisible(rename);
         input.setup("Name the new multi", "Multi 12", "OK", "Cancel", true, 3);
         input.showNoButton(true);
-        input.setBounds(280, 530, 460, 150);
+        input.setBounds(280, 526, 460, 140);
         addAndMakeVisible(input);
         keypad.setTopLeftPosition(780, 540);
         addAndMakeVisible(keypad);
@@ -215,6 +220,58 @@ public:
         addAndMakeVisible(slot);
         slotStrip.setBounds(40, 650, 58, 18);
         addAndMakeVisible(slotStrip);
+
+        // The parameter cells, one of each look, on a second panel.
+        struct Spec
+        {
+            int style;
+            const char* label;
+            int max, value;
+            float x, y, w, h;
+            bool showLabel;
+        };
+        const Spec specs[] = {{3, "Cutoff", 127, 90, 40, 720, 70, 90, true},
+                              {3, "Reso", 127, 20, 120, 720, 70, 90, true},
+                              {4, "Volume", 127, 100, 200, 702, 50, 188, true},
+                              {40, "Balance", 127, 64, 270, 720, 180, 60, true},
+                              {0, "Program", 1023, 7, 470, 720, 110, 40, true},
+                              {55, "Key Map", 300, 12, 600, 720, 110, 40, true},
+                              {8, "Trigger", 3, 2, 470, 780, 110, 40, true},
+                              {50, "Octave", 2, 1, 600, 780, 110, 40, true},
+                              {1, "Hold", 1, 1, 470, 840, 110, 40, true},
+                              {101, "Latch", 1, 0, 600, 840, 110, 40, true},
+                              {51, "Out", 1, 0, 270, 800, 60, 38, true},
+                              {52, "Send", 1, 1, 340, 800, 60, 38, true},
+                              {53, "Text", 127, 42, 270, 850, 130, 20, false},
+                              {54, "Velocity Curve", 127, 64, 40, 840, 180, 24, false}};
+        for (const auto& sp : specs)
+        {
+            auto q = std::make_unique<QuelCont>(state);
+            q->setup(1, sp.label, sp.max, 0, 0);
+            q->labelHidden = !sp.showLabel;
+            q->layout(sp.style, sp.x, sp.y, sp.w, sp.h);
+            q->setValue(sp.value);
+            addAndMakeVisible(*q);
+            quelCells.push_back(std::move(q));
+        }
+
+        grid = std::make_unique<StsGrid>(state.deviceModel().programBank().bank());
+        grid->setDefaults();
+        grid->setColours();
+        grid->setColumns({50, 160, 64});
+        grid->setRows(0, 4);
+        grid->setBounds(760, 700, 274, 180);
+        grid->selectIndex(2);
+        addAndMakeVisible(*grid);
+
+        // The value entry panel, open over a window-sized area of its own.
+        window.setBounds(0, 900, 1024, 768);
+        addAndMakeVisible(window);
+        entryCell.setup(30, "Transpose", 48, 0, 0);
+        entryCell.layout(0, 0, 0, 10, 10);
+        entryCell.setValue(24);
+        window.addAndMakeVisible(panel);
+        panel.open(1024, 768, entryCell);
     }
 
     void paint(juce::Graphics& g) override
@@ -227,9 +284,20 @@ public:
         {
             juce::Graphics::ScopedSaveState s(g);
             g.setOrigin(16, 70);
-            painter.drawPanel(g, 1248, 800, juce::Colour(0x44000000));
+            painter.drawPanel(g, 1248, 620, juce::Colour(0x44000000));
+        }
+        {
+            juce::Graphics::ScopedSaveState s(g);
+            g.setOrigin(16, 694);
+            painter.drawPanel(g, 1248, 200, juce::Colour(0xff000000));
+        }
+        {
+            juce::Graphics::ScopedSaveState s(g);
+            g.setOrigin(0, 900);
+            painter.drawPanel(g, 1024, 768, juce::Colour(0x44000000));
         }
         painter.drawListFrame(g, 40, 470, 505, 34);
+        painter.drawListFrame(g, 760, 700, 274, 180);
         painter.drawBox(g, 1140, 250, 120, 100);
         for (auto& b : buttons)
             b->drawShadow(g, 0, 0);
@@ -244,7 +312,13 @@ private:
     }
 
     StsResor& resources;
+    MidiCntrState& state;
     FeelAndLook painter;
+    std::vector<std::unique_ptr<QuelCont>> quelCells;
+    std::unique_ptr<StsGrid> grid;
+    juce::Component window;
+    QuelCont entryCell{state};
+    i_Control panel;
     AppBar bar;
     AppFoot foot;
     WoodSide leftWood{false}, rightWood{true};
@@ -343,10 +417,17 @@ int main(int argc, char** argv)
     const juce::String outName = argc > 1 ? argv[1] : "widget-gallery.png";
     const float scale = argc > 2 ? juce::String(argv[2]).getFloatValue() : 1.0f;
 
+    // The central state reads and writes the user's files: keep them in a
+    // scratch home folder.
+    auto home = juce::File::createTempFile("toren-gallery-home");
+    home.createDirectory();
+    setenv("HOME", home.getFullPathName().toRawUTF8(), 1);
+
     int status = 0;
     {
+        MidiCntrState state;
         StsResor resources;
-        WidgetPage page(resources);
+        WidgetPage page(resources, state);
         const auto widgets = page.createComponentSnapshot(page.getLocalBounds(), true, scale);
         const auto sheet = artSheet(widgets.getWidth());
 
@@ -367,5 +448,6 @@ int main(int argc, char** argv)
         }
     }
     juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
+    home.deleteRecursively();
     return status;
 }

@@ -1,5 +1,6 @@
 #include "ui/widgets/LCD_Comp.h"
 
+#include "model/ProgramLayout.h"
 #include "ui/widgets/ArtworkStore.h"
 #include "ui/widgets/TorenLookAndFeel.h"
 
@@ -202,7 +203,11 @@ void LCD_Comp::render(juce::Graphics& g) const
                             category * categoryCellW, row * categoryCellH, categoryCellW, categoryCellH);
                 g.setOpacity(1.0f);
             }
-            text(lines[1], 104, 7, 96, 22, 12.0f, lineColour, true, juce::Justification::centredLeft);
+            // Without a text from the owner the display names the category itself.
+            const auto categoryName = lines[1].isNotEmpty() || category < 1 || category > 20
+                                          ? lines[1]
+                                          : toren::programCategoryText(category);
+            text(categoryName, 104, 7, 96, 22, 12.0f, lineColour, true, juce::Justification::centredLeft);
         }
         else
         {

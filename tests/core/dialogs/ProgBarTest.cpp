@@ -1,6 +1,7 @@
 #include "core/MidiCntrState.h"
 #include "core/dialogs/ProgBar.h"
-#include "support/TestSupport.h"
+#include "model/FIFO_Class.h"
+#include "support/TransferLink.h"
 
 #include <gtest/gtest.h>
 
@@ -69,4 +70,31 @@ TEST(ProgBar, SetUpTakesTheKindsDefaultsAndTitle)
     EXPECT_FALSE(bar.startButton().isVisible());
     EXPECT_EQ(bar.cancelButton().getX(), ProgBar::originX + 290) << "CANCEL takes START's place";
     bar.finishTransfer();
+}
+
+TEST(ProgBar, ReadsOneObjectBackAndReportsTheEnd)
+{
+    TransferLink link;
+    const auto record = TorenSimulator::generatedRecord(138, 1030);
+    link.instrument().setObject(138, 1030, record);
+    link.setLocal(138, 1030, TorenSimulator::generatedRecord(138, 77));
+    ProgBar bar(*link.state);
+    bar.setUpReadBack(138, 1030);
+    link.state->setTransferMode(true);
+    link.state->readObject(2, 1030);
+    auto& mailbox = link.state->deviceModel().mailbox();
+    ASSERT_TRUE(waitFor([&] { return mailbox.isFinished(); }));
+    EXPECT_EQ(mailbox.getState(), FIFO_Class::readFinished);
+    EXPECT_EQ(link.local(138, 1030), record);
+    EXPECT_TRUE(bar.getStatus().startsWith("Receiving ID#: 1030 User 138 1030")) << bar.getStatus();
+    EXPECT_EQ(bar.getFillWidth(), 0);
+    EXPECT_FALSE(bar.startButton().isVisible());
+
+    // Selectors other than programs and multis, and IDs below 1, read nothing.
+    const int requests = link.objectRequests();
+    link.state->readObject(3, 1030);
+    link.state->readObject(11, 0);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
+    EXPECT_EQ(link.objectRequests(), requests);
+    link.state->setTransferMode(false);
 }

@@ -1,0 +1,46 @@
+#include "library/FileMan.h"
+
+std::function<juce::File(FileMan::Kind, const juce::String&)> FileMan::responder;
+
+juce::String FileMan::titleFor(Kind kind)
+{
+    switch (kind)
+    {
+        case Kind::loadArrangement:
+            return "Load Arrangement";
+        case Kind::saveArrangement:
+            return "Save Arrangement";
+        case Kind::loadLibrary:
+            return "Load Arrangements";
+        case Kind::saveLibrary:
+            return "Save Arrangements";
+    }
+    return {};
+}
+
+juce::String FileMan::filterFor(Kind kind)
+{
+    const bool library = kind == Kind::loadLibrary || kind == Kind::saveLibrary;
+    return juce::String("*") + (library ? libraryExtension : arrangementExtension);
+}
+
+void FileMan::choose(Kind kind, const juce::String& defaultName, Done done)
+{
+    if (responder)
+    {
+        const auto file = responder(kind, defaultName);
+        juce::MessageManager::callAsync([done, file] { done(file); });
+        return;
+    }
+
+    const bool saving = kind == Kind::saveArrangement || kind == Kind::saveLibrary;
+    auto start = juce::File::getSpecialLocation(juce::File::userDocumentsDirectory);
+    if (defaultName.isNotEmpty())
+        start = start.getChildFile(defaultName);
+    chooser = std::make_unique<juce::FileChooser>(titleFor(kind), start, filterFor(kind));
+    const int flags =
+        saving ? (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles |
+                  juce::FileBrowserComponent::warnAboutOverwriting)
+               : (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles);
+    chooser->launchAsync(flags, [done](const juce::FileChooser& fc) { done(fc.getResult()); });
+}

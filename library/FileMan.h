@@ -1,0 +1,40 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+#include <memory>
+
+// The file dialogs of the arrangement files: native choosers that start in
+// the user's documents folder and hand back the chosen file (or none).
+class FileMan
+{
+public:
+    enum class Kind
+    {
+        loadArrangement,
+        saveArrangement,
+        loadLibrary,
+        saveLibrary
+    };
+
+    static constexpr const char* arrangementExtension = ".torenarr";
+    static constexpr const char* libraryExtension = ".torenarrlib";
+
+    using Done = std::function<void(const juce::File& chosen)>;
+
+    FileMan() = default;
+
+    // Shows the chooser; `done` runs on the message thread with the chosen
+    // file, or with juce::File() when the user cancelled.
+    void choose(Kind kind, const juce::String& defaultName, Done done);
+
+    static juce::String titleFor(Kind kind);
+    static juce::String filterFor(Kind kind);
+
+    // Lets tests (and scripted runs) answer in place of the user.
+    static std::function<juce::File(Kind kind, const juce::String& defaultName)> responder;
+
+private:
+    std::unique_ptr<juce::FileChooser> chooser;
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "library/NameSlot.h"
+#include "ui/Mixer_Channel.h"
+#include "ui/widgets/EventWord.h"
+#include "ui/widgets/TorenLookAndFeel.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class MidiCntrState;
+
+// The mixer page: the sixteen MIDI channels side by side, each with its
+// program slot on top and its strip below. Every control is bound to one of
+// the channel's host parameters; moving it sets the parameter through the
+// central state, which sends it to the instrument. The page keeps no data of
+// its own: it reads the host parameters and the channels' program buffers
+// when shown and whenever the main component forwards a change.
+class ChMixerComp : public juce::Component, public juce::ChangeListener, public juce::ChangeBroadcaster
+{
+public:
+    static constexpr int pageCode = 113;
+    static constexpr int defaultWidth = 944;
+    static constexpr int defaultHeight = 678;
+    static constexpr int stripPitch = 61;
+    static constexpr int slotRowY = 18;
+    static constexpr int stripTop = 68;
+    // The sixteen strips are centred in any page at least this wide.
+    static constexpr int centredWidth = 974;
+
+    // Request code and kinds posted to the main component.
+    static constexpr int requestCode = 12;
+    static constexpr int programKind = 11;
+
+    explicit ChMixerComp(MidiCntrState& state);
+    ~ChMixerComp() override;
+
+    void show(juce::Rectangle<int> contentArea);
+    void hide();
+    bool isShown() const { return shown; }
+    juce::Rectangle<int> getSavedBounds() const { return savedBounds; }
+
+    // Every strip from its channel's program parameter down.
+    void refreshAll();
+    // A host parameter's new value; indices outside the mixing parameters or
+    // without a cell are ignored. A program change re-reads the whole strip.
+    void parameterChanged(int index, int value);
+    // Lights the level meter of channel 1 to 16 with a note's velocity.
+    void meter(int channel1to16, int velocity);
+    // One event drained from a strip cell (source = cell, sub-number =
+    // channel).
+    void cellEvent(const EventWord& event);
+
+    Mixer_Channel& getStrip(int channel0to15) const;
+    NameSlot& getNameSlot(int channel0to15) const;
+    static int stripOffset(int pageWidth) { return juce::jmax(0, (pageWidth - centredWidth) / 2); }
+
+    // The value menu of a host parameter as the page offers it: every value
+    // text from the minimum to the maximum (item ID = value + 1000); for an FX
+    // chain the chains the bank holds, with "NONE" where 0 is allowed, nested
+    // by ID ranges when they are many.
+    juce::PopupMenu valueMenu(int index) const;
+
+    // How the page shows a value menu for a cell: it calls `done` with the
+    // chosen item ID, or 0 when the menu was dismissed. Replaceable so that
+    // the choice can be made without a screen.
+    std::function<void(juce::PopupMenu menu, juce::Component& cell, std::function<void(int)> done)> showMenu;
+
+    // Requests for the main component, appended before a change message; the
+    // main component drains and empties the list.
+    juce::Array<juce::int64> requests;
+
+    void paint(juce::Graphics& g) override;
+    void resized() override;
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+
+private:
+    void drainCell(Mixer_Channel& strip, StsCont& cell);
+    void drainNameSlot(NameSlot& slot);
+    void applyCellValue(int channel, int k, int value);
+    void showProgram(int channel, int programId);
+    int steppedChain(int index, int from, int direction) const;
+    void postRequest(int kind, int channel, int value);
+
+    MidiCntrState& state;
+    std::array<std::unique_ptr<NameSlot>, 16> nameSlots;
+    std::array<std::unique_ptr<Mixer_Channel>, 16> strips;
+    bool shown = false;
+    juce::Rectangle<int> savedBounds;
+    TorenLookAndFeel menuLook;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ChMixerComp)
+};

@@ -1,0 +1,345 @@
+#include "ui/iPrgSelClass.h"
+
+#include "core/MidiCntrState.h"
+#include "model/ObjProgramBankClass.h"
+#include "model/ObjectBank.h"
+#include "model/ProgramLayout.h"
+#include "ui/widgets/EventWord.h"
+#include "ui/widgets/FeelAndLook.h"
+#include "ui/widgets/LCD_Comp.h"
+#include "ui/widgets/StsBut.h"
+#include "ui/widgets/StsGrid.h"
+#include "ui/widgets/TorenLookAndFeel.h"
+
+namespace
+{
+constexpr int gridX = 10, gridY = 10, gridWidth = 356;
+constexpr int categoryX = 388, categoryWidth = 132, categoryHeight = 34, categoryPitch = 140;
+constexpr int categoryRows[] = {260, 310, 360, 410, 460, 510};
+} // namespace
+
+iPrgSelClass::iPrgSelClass(MidiCntrState& s) : state(s)
+{
+    grid = std::make_unique<StsGrid>(state.deviceModel().programBank().bank());
+    grid->setDefaults();
+    grid->setColours();
+    grid->setColumns({60, 196, 100});
+    grid->setIds(0, selectionKind);
+    grid->addChangeListener(this);
+    addAndMakeVisible(*grid);
+
+    display = std::make_unique<LCD_Comp>(0, 212, 103);
+    display->place(376, 22, 1.0f);
+    display->addChangeListener(this);
+    addAndMakeVisible(*display);
+
+    // Keypad: three rows of digits with Clear, Enter and 0 beside them.
+    const char* keys[3][4] = {{"1", "2", "3", "Clear"}, {"4", "5", "6", "Enter"}, {"7", "8", "9", "0"}};
+    const int keyIds[3][4] = {{1, 2, 3, keyClear}, {4, 5, 6, keyEnter}, {7, 8, 9, 0}};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col)
+        {
+            const int w = col == 3 ? 60 : 44;
+            addButton(keys[row][col], keyIds[row][col], 140, 15.0f, {604 + col * 50, 22 + row * 36, w, 32});
+        }
+    addButton("<", keyPrevious, 140, 18.0f, {680, 136, 34, 46});
+    addButton(">", keyNext, 140, 18.0f, {736, 136, 34, 46});
+
+    // Bank filter, a radio row.
+    const char* banks[] = {"FACTORY", "USER", "ALL"};
+    const int bankIds[] = {0, 1, 200};
+    for (int i = 0; i < 3; ++i)
+        bankRow.push_back(
+            addButton(banks[i], bankIds[i], 7, 13.0f, {categoryX + i * categoryPitch, 200, 132, 30}));
+
+    // Category filter: category names 0 to 20 in rows of four.
+    for (int c = 0; c <= 20; ++c)
+    {
+        const int x = categoryX + (c % 4) * categoryPitch;
+        const int y = categoryRows[c / 4];
+        categoryRow.push_back(addButton(toren::programCategoryText(c), 100 + c, 7, 12.0f,
+                                        {x, y, categoryWidth, categoryHeight}));
+    }
+
+    addButton("EDIT", actionEdit, 9, 14.0f, {840, 22, 120, 34});
+    addButton("INFO", actionInfo, 9, 14.0f, {840, 66, 120, 34});
+    addButton("FAVORITES", actionFavorites, 9, 14.0f, {840, 110, 120, 34});
+    addButton("PARAMETERS", actionParameters, 9, 14.0f, {840, 154, 120, 34});
+    addButton("CLOSE", actionClose, 9, 14.0f, {840, 198, 120, 34})->setVisible(false);
+
+    for (auto* b : bankRow)
+        b->hasLamp = true;
+    lightRadio(bankRow, bankRow[2]);
+    setSize(992, 684);
+}
+
+iPrgSelClass::~iPrgSelClass()
+{
+    for (auto& b : buttons)
+        b->removeChangeListener(this);
+    grid->removeChangeListener(this);
+    display->removeChangeListener(this);
+}
+
+StsBut* iPrgSelClass::addButton(const juce::String& caption, int id, int style, float fontSize,
+                                juce::Rectangle<int> bounds)
+{
+    auto button = std::make_unique<StsBut>(caption, id, style, fontSize);
+    button->setBounds(bounds.getX(), bounds.getY(), bounds.getWidth(), bounds.getHeight());
+    button->addChangeListener(this);
+    addAndMakeVisible(*button);
+    buttons.push_back(std::move(button));
+    return buttons.back().get();
+}
+
+StsBut* iPrgSelClass::buttonWithId(int id) const
+{
+    for (const auto& b : buttons)
+        if (b->id == id)
+        {
+            // Digits and filters share small identifiers: prefer the keypad
+            // for 0 to 9 and 99 to 201, the filters otherwise.
+            return b.get();
+        }
+    return nullptr;
+}
+
+void iPrgSelClass::resized()
+{
+    grid->place(gridY, gridWidth, getHeight() - 2 * gridY - 62);
+    grid->moveBy(gridX, 0);
+}
+
+void iPrgSelClass::paint(juce::Graphics& g)
+{
+    auto& painter = state.getFeelAndLook();
+    painter.drawPanel(g, getWidth(), getHeight(), juce::Colour(0x44000000));
+    painter.drawListFrame(g, grid->getX(), grid->getY(), grid->getWidth(), grid->getHeight());
+    g.setColour(juce::Colour(0xFFDADADA));
+    g.setFont(TorenLookAndFeel::arial(13.0f));
+    g.drawText("BANK", categoryX, 180, 200, 16, juce::Justification::centredLeft);
+    g.drawText("CATEGORY", categoryX, 240, 200, 16, juce::Justification::centredLeft);
+}
+
+// ---- Showing ------------------------------------------------------------------------
+
+void iPrgSelClass::show(int channel0, int programId)
+{
+    channel = juce::jlimit(0, 15, channel0);
+    grid->setIds(channel, selectionKind);
+    setFilter(0, filterAll);
+    lightRadio(bankRow, bankRow[2]);
+    lightRadio(categoryRow, nullptr);
+    grid->selectValue(programId, false);
+    // The preselection is not a pick: the grid's event 14 for it is dropped.
+    grid->eventQueue.clearQuick();
+    if (!savedBounds.isEmpty())
+        setBounds(savedBounds);
+    setVisible(true);
+    shown = true;
+    state.previousPageCode = state.currentPageCode;
+    state.currentPageCode = 122;
+    refreshDisplay();
+}
+
+void iPrgSelClass::hide()
+{
+    if (shown)
+        savedBounds = getBounds();
+    setVisible(false);
+    shown = false;
+    setBounds(-3600, -3000, 50, 50);
+}
+
+void iPrgSelClass::setFilter(int argument, int mode)
+{
+    filterMode = mode;
+    filterArgument = argument;
+    switch (mode)
+    {
+        case filterBank:
+            grid->setRows(argument, 1);
+            break;
+        case filterCategory:
+            grid->setRows(argument, 2);
+            break;
+        default:
+            grid->setRows(0, 4);
+            break;
+    }
+}
+
+void iPrgSelClass::programChanged(int channel0, int programId)
+{
+    if (channel0 != channel)
+        return;
+    juce::ignoreUnused(programId);
+    refreshDisplay();
+}
+
+void iPrgSelClass::reselect(int programId)
+{
+    setFilter(filterArgument, filterMode);
+    grid->selectValue(programId, true);
+}
+
+bool iPrgSelClass::channelProgramExists() const
+{
+    const int id = state.getHostParameter(channel * 16 + 11);
+    return id >= 1 && state.deviceModel().programBank().bank().isOccupied(id);
+}
+
+void iPrgSelClass::refreshDisplay()
+{
+    const int id = state.getHostParameter(channel * 16 + 11);
+    const auto& bank = state.deviceModel().programBank().bank();
+    const int category = bank.category(id);
+    juce::StringArray texts;
+    texts.add(bank.name(id).trimEnd());
+    texts.add(toren::programCategoryText(category));
+    texts.add("Ch. " + juce::String(channel + 1));
+    texts.add(toren::programSubcategoryText(category, bank.subcategory(id)));
+    display->setContent(id, category, bank.subcategory(id), texts);
+    if (typed > 0)
+        display->setSecondNumber(typed);
+}
+
+// ---- Buttons and keypad ------------------------------------------------------------------
+
+void iPrgSelClass::post(int code, int value, int extra)
+{
+    requests.add(EventWord::encode(code, extra, selectionKind, channel, value));
+    sendChangeMessage();
+}
+
+void iPrgSelClass::lightRadio(std::vector<StsBut*>& row, StsBut* lit)
+{
+    for (auto* b : row)
+        b->setOn(b == lit);
+}
+
+void iPrgSelClass::typeDigit(int digit)
+{
+    if (typed == 0)
+    {
+        if (digit != 0)
+            typed = digit;
+    }
+    else if (typed < 1000)
+    {
+        typed = (juce::String(typed) + juce::String(digit)).getIntValue();
+    }
+    display->setSecondNumber(typed);
+}
+
+void iPrgSelClass::enterTyped()
+{
+    if (typed <= 0)
+        return;
+    setFilter(0, filterAll);
+    lightRadio(bankRow, bankRow[2]);
+    lightRadio(categoryRow, nullptr);
+    for (int row = 0; row < grid->getRows(); ++row)
+        if (grid->itemAt(row) == typed)
+        {
+            grid->selectValue(typed, true);
+            return;
+        }
+}
+
+void iPrgSelClass::step(int delta)
+{
+    const int rows = grid->getRows();
+    if (rows <= 0)
+        return;
+    const int current = grid->getSelectedRow();
+    const int next = juce::jlimit(0, rows - 1, current < 0 ? 0 : current + delta);
+    grid->selectIndex(next);
+    // A step is the user's pick: the grid's event 14 becomes 7.
+    grid->eventQueue.clearQuick();
+    post(7, grid->getSelectedValue());
+}
+
+void iPrgSelClass::pressButton(StsBut& b)
+{
+    const int id = b.id;
+    const bool isFilter = std::find(bankRow.begin(), bankRow.end(), &b) != bankRow.end() ||
+                          std::find(categoryRow.begin(), categoryRow.end(), &b) != categoryRow.end();
+    if (isFilter)
+    {
+        if (id == 200)
+        {
+            setFilter(0, filterAll);
+            lightRadio(bankRow, &b);
+        }
+        else if (id == 0 || id == 1)
+        {
+            setFilter(id, filterBank);
+            lightRadio(bankRow, &b);
+        }
+        else
+        {
+            setFilter(id - 100, filterCategory);
+            lightRadio(categoryRow, &b);
+            lightRadio(bankRow, nullptr);
+        }
+        if (id == 0 || id == 1 || id == 200)
+            lightRadio(categoryRow, nullptr);
+        return;
+    }
+
+    if (id >= 0 && id <= 9)
+        typeDigit(id);
+    else if (id == keyClear)
+    {
+        typed = 0;
+        display->setSecondNumber(0);
+        refreshDisplay();
+    }
+    else if (id == keyEnter)
+        enterTyped();
+    else if (id == keyPrevious)
+        step(-1);
+    else if (id == keyNext)
+        step(1);
+    else if (id == actionEdit)
+    {
+        if (channelProgramExists())
+            post(15, state.getHostParameter(channel * 16 + 11));
+    }
+    else if (id == actionInfo)
+    {
+        if (channelProgramExists())
+        {
+            const int programId = state.getHostParameter(channel * 16 + 11);
+            post(16, programId, programId);
+        }
+    }
+    else if (id == actionClose)
+        post(13, 0);
+    else if (id == actionParameters)
+        post(25, state.getHostParameter(channel * 16 + 11));
+    // FAVORITES opens the favourites panel, which is still to come.
+}
+
+void iPrgSelClass::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    if (source == grid.get())
+    {
+        const auto queued = grid->eventQueue;
+        grid->eventQueue.clearQuick();
+        for (const auto word : queued)
+        {
+            requests.add(word);
+        }
+        if (!queued.isEmpty())
+            sendChangeMessage();
+        return;
+    }
+    for (auto& b : buttons)
+        if (source == b.get())
+        {
+            pressButton(*b);
+            return;
+        }
+}

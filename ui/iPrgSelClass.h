@@ -1,0 +1,92 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+#include <vector>
+
+class MidiCntrState;
+class StsGrid;
+class StsBut;
+class LCD_Comp;
+
+// Program selection, the page behind the PROGRAM tab: the programs of the
+// program bank filtered by bank or category, a keypad to type a number, the
+// display of the channel's program, and the actions that open the editors
+// and panels. A pick is posted to the main component (request 7 or 14),
+// which makes the program the channel's program.
+class iPrgSelClass : public juce::Component, public juce::ChangeListener, public juce::ChangeBroadcaster
+{
+public:
+    static constexpr int selectionKind = 11;
+    static constexpr int filterBank = 1, filterCategory = 2, filterAll = 4;
+
+    // Identifiers of the keypad and action buttons.
+    enum ButtonId
+    {
+        keyClear = 99,
+        keyEnter = 100,
+        keyPrevious = 200,
+        keyNext = 201,
+        actionEdit = 300,
+        actionInfo,
+        actionClose,
+        actionFavorites,
+        actionParameters
+    };
+
+    explicit iPrgSelClass(MidiCntrState& state);
+    ~iPrgSelClass() override;
+
+    void show(int channel0to15, int programId);
+    void hide();
+    bool isShown() const { return shown; }
+
+    void setFilter(int argument, int mode);
+    void programChanged(int channel0to15, int programId);
+    void reselect(int programId);
+
+    int getChannel() const { return channel; }
+    int getTypedNumber() const { return typed; }
+    int getFilterMode() const { return filterMode; }
+    int getFilterArgument() const { return filterArgument; }
+    StsGrid& getGrid() { return *grid; }
+    LCD_Comp& getDisplay() { return *display; }
+    StsBut* buttonWithId(int id) const;
+
+    // A press of a keypad, bank, category or action button (by identifier).
+    void pressButton(StsBut& button);
+
+    // Requests for the main component (event words: type = request code,
+    // kind 11, sub-number = channel, value = program ID, source = extra).
+    juce::Array<juce::int64> requests;
+
+    void paint(juce::Graphics& g) override;
+    void resized() override;
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+
+private:
+    void post(int code, int value, int extra = 0);
+    void typeDigit(int digit);
+    void enterTyped();
+    void step(int delta);
+    void lightRadio(std::vector<StsBut*>& row, StsBut* lit);
+    void refreshDisplay();
+    bool channelProgramExists() const;
+    StsBut* addButton(const juce::String& caption, int id, int style, float fontSize,
+                      juce::Rectangle<int> bounds);
+
+    MidiCntrState& state;
+    std::unique_ptr<StsGrid> grid;
+    std::unique_ptr<LCD_Comp> display;
+    std::vector<std::unique_ptr<StsBut>> buttons;
+    std::vector<StsBut*> bankRow, categoryRow;
+    int channel = 0;
+    int filterMode = filterAll;
+    int filterArgument = 0;
+    int typed = 0;
+    bool shown = false;
+    juce::Rectangle<int> savedBounds;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(iPrgSelClass)
+};
