@@ -22,7 +22,8 @@ class Session:
         self.sim_log = os.path.join(self.dir, "sim.log")
         self.sim_args = list(sim_args)
         self.app_args = ["--midi-socket", self.socket] if app_args is None else list(app_args)
-        self.keep = keep
+        # TOREN_E2E_KEEP=1 keeps the session folder (screenshots, logs, home).
+        self.keep = keep or os.environ.get("TOREN_E2E_KEEP") == "1"
         self.xvfb = self.sim = self.app = None
         self.display = None
 
