@@ -148,6 +148,19 @@ class Session:
             time.sleep(0.02)
         self.xdotool("mouseup", 1)
 
+    def receive_programs(self, last_id):
+        """MIDI tab, RECEIVE DATA, Programs, a range ending at last_id, START."""
+        self.click(527, 34)  # MIDI
+        time.sleep(0.5)
+        self.click(480, 359)  # RECEIVE DATA
+        time.sleep(0.5)
+        self.click(190, 105)  # Programs
+        time.sleep(0.5)
+        self.click(548, 272)  # "To ID#"
+        self.xdotool("key", "--clearmodifiers", "ctrl+a")
+        self.xdotool("type", str(last_id))
+        self.click(735, 355)  # START
+
     def screenshot(self, name):
         path = os.path.join(self.dir, name + ".png")
         env = dict(os.environ, DISPLAY=self.display)

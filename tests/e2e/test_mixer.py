@@ -89,16 +89,7 @@ class Mixer(unittest.TestCase):
     def test_received_programs_are_there_after_a_restart(self):
         with harness.Session(BIN, "restart", sim_args=["--user-objects", "138:1024-1030"]) as s:
             online(s)
-            s.click(527, 34)  # MIDI
-            time.sleep(0.5)
-            s.click(480, 359)  # RECEIVE DATA
-            time.sleep(0.5)
-            s.click(190, 105)  # Programs
-            time.sleep(0.5)
-            s.click(548, 272)  # "To ID#"
-            s.xdotool("key", "--clearmodifiers", "ctrl+a")
-            s.xdotool("type", "1030")
-            s.click(735, 355)  # START
+            s.receive_programs(1030)
             bank = s.library_file("TRN_Program_Data.dat")
             harness.wait_until(lambda: os.path.exists(bank), 30, "programs received and saved")
             self.assertEqual(s.stop_app(), 0)
