@@ -267,7 +267,12 @@ void MainComp::setMode(int mode)
         const int channel = state.getCurrentChannel() - 1;
         openProgramSelection(channel, state.getHostParameter(channel * 16 + 11));
     }
-    // Multi selection is a page still to come: the mode is set and lit.
+    else
+    {
+        // Multi selection is a page still to come: the mixer shows the mode's
+        // effect meanwhile.
+        showMixer();
+    }
     if (keyboardPanel != nullptr && keyboardPanel->isVisible())
         keyboardPanel->toFront(false);
 }
