@@ -32,11 +32,11 @@ struct ProgramFields
 
 modeltest::Bytes program(const std::string& name, const ProgramFields& f)
 {
-    modeltest::ProgramSpec spec;
-    spec.name = name;
-    spec.parameters = f.parameters;
-    spec.assignments = f.assignments;
-    auto r = modeltest::programRecord(spec);
+    modeltest::ProgramSpec shape;
+    shape.name = name;
+    shape.parameters = f.parameters;
+    shape.assignments = f.assignments;
+    auto r = modeltest::programRecord(shape);
     modeltest::put(r, 80, {f.level & 0xFF});
     modeltest::put(r, 83, {f.pan & 0xFF});
     modeltest::put(r, 108, {f.flags108});
