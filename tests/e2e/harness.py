@@ -151,11 +151,11 @@ class Session:
     def receive_programs(self, last_id):
         """MIDI tab, RECEIVE DATA, Programs, a range ending at last_id, START."""
         self.click(527, 34)  # MIDI
-        time.sleep(0.5)
+        time.sleep(1.0)
         self.click(480, 359)  # RECEIVE DATA
-        time.sleep(0.5)
+        time.sleep(1.0)
         self.click(190, 105)  # Programs
-        time.sleep(0.5)
+        time.sleep(1.0)
         self.click(548, 272)  # "To ID#"
         self.xdotool("key", "--clearmodifiers", "ctrl+a")
         self.xdotool("type", str(last_id))

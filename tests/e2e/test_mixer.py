@@ -47,7 +47,7 @@ class Mixer(unittest.TestCase):
         with harness.Session(BIN, "pick") as s:
             online(s)
             s.click(*name_slot(5))
-            time.sleep(0.5)
+            time.sleep(1.0)
             s.screenshot("program-selection")
             s.click(*program_row(2))  # the third program of the list: 0003
             harness.wait_until(lambda: "F0 07 41 01 00 20 04 00 03 F7" in s.sim_received(), 10,

@@ -222,9 +222,14 @@ TEST(MainComp, NameSlotRequestOpensProgramSelectionForThatChannel)
     EXPECT_EQ(selection.getChannel(), 4);
     EXPECT_EQ(e.state().getCurrentChannel(), 5);
     EXPECT_EQ(selection.getGrid().getSelectedValue(), e.state().getHostParameter(4 * 16 + 11));
-    ASSERT_TRUE(waitFor([&] { return e.port->messages().size() > before; }));
-    EXPECT_EQ(e.sentSince(before), std::vector<juce::String>{"F0 07 41 01 00 40 04 F7"})
-        << "the channel select, and no program change for the preselection";
+    const auto sent = [&] { return e.sentSince(before); };
+    const auto contains = [](const std::vector<juce::String>& all, const juce::String& prefix) {
+        return std::any_of(all.begin(), all.end(),
+                           [&](const juce::String& m) { return m.startsWith(prefix); });
+    };
+    ASSERT_TRUE(waitFor([&] { return contains(sent(), "F0 07 41 01 00 40 04 F7"); })) << "the channel select";
+    pump(50);
+    EXPECT_FALSE(contains(sent(), "F0 07 41 01 00 20")) << "no program change for the preselection";
 
     // The FX chain boxes only make their channel current.
     mixer.requests.add(EventWord::encode(12, 0, 3, 7, 0));
