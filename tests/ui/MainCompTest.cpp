@@ -6,6 +6,7 @@
 #include "core/dialogs/MIDI_Setup.h"
 #include "core/dialogs/MIDI_scan.h"
 #include "core/dialogs/RecTrn.h"
+#include "core/dialogs/UpdHostCont.h"
 #include "model/UserFiles.h"
 #include "sim/TorenSimulator.h"
 #include "support/TestSupport.h"
@@ -266,4 +267,27 @@ TEST(MainComp, ArrangementFilesRoundTripAndBadChoicesChangeNothing)
     ASSERT_TRUE(waitFor([&] { return state.getHostParameter(index) == 7; }));
     FileMan::responder = nullptr;
     file.deleteFile();
+}
+
+TEST(MainComp, HostProgramSlotDialogRenamesTheSlotAndFollowsTheHost)
+{
+    Editor e;
+    e.main->showAbout(false);
+    e.main->handleTab(729);
+    auto* dialog = e.main->getHostSlotDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(e.state().hostProgramDialogOpen);
+    EXPECT_EQ(dialog->getNumber(), e.processor->getCurrentProgram() + 1);
+
+    // The host picks another host program while the dialog is open.
+    ASSERT_TRUE(e.processor->hostProgramSlotUpdater != nullptr);
+    e.processor->hostProgramSlotUpdater(4, e.processor->getProgramName(4));
+    EXPECT_EQ(dialog->getNumber(), 5);
+
+    dialog->editor.setText("Late Night Set");
+    dialog->okButton.sendChangeMessage();
+    ASSERT_TRUE(waitFor([&] { return e.main->getHostSlotDialog() == nullptr; }));
+    EXPECT_EQ(e.processor->getProgramName(4).trimEnd(), "Late Night Set");
+    EXPECT_FALSE(e.state().hostProgramDialogOpen);
+    EXPECT_TRUE(e.processor->hostProgramSlotUpdater == nullptr);
 }
