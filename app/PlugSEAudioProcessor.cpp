@@ -96,48 +96,59 @@ void PlugSEAudioProcessor::processBlock(juce::AudioBuffer<float>&, juce::MidiBuf
         centralState.sampleRateCode = sampleRateCode(rate);
     }
     for (const auto metadata : midi)
-        postHostMidi(metadata.getMessage());
+        postHostMidi(metadata.data, metadata.numBytes);
     midi.clear();
 }
 
-void PlugSEAudioProcessor::postHostMidi(const juce::MidiMessage& m)
+void PlugSEAudioProcessor::postHostMidi(const juce::uint8* data, int size)
 {
-    // Runs on the audio thread: the queue only writes into storage reserved
-    // in advance, and drops events when it is full.
-    const int channel = m.getChannel();
-    if (channel < 1 || channel > 16)
+    // Runs on the audio thread: the raw bytes are read in place (a message
+    // object would copy a long SysEx onto the heap), and the queue only writes
+    // into storage reserved in advance, dropping events when it is full.
+    if (data == nullptr || size < 2 || data[0] < 0x80 || data[0] >= 0xF0)
         return;
-    const auto code = [channel](unsigned kind, int data)
-    { return (int)(kind + (unsigned)channel * 0x10000u + (unsigned)data); };
+    const int kind = data[0] & 0xF0;
+    const int channel = (data[0] & 0x0F) + 1;
+    const int d1 = data[1] & 0x7F;
+    const int d2 = size > 2 ? data[2] & 0x7F : 0;
+    const auto code = [channel](unsigned kindCode, int value)
+    { return (int)(kindCode + (unsigned)channel * 0x10000u + (unsigned)value); };
 
-    if (m.isNoteOn())
+    switch (kind)
     {
-        if (m.getNoteNumber() < 128)
-            hostEvents.push(code(0x90000000u, m.getNoteNumber() * 256 + m.getVelocity()));
+        case 0x90:
+            if (size > 2 && d2 > 0)
+            {
+                hostEvents.push(code(0x90000000u, d1 * 256 + d2));
+                break;
+            }
+            [[fallthrough]]; // velocity 0: a note-off
+        case 0x80:
+            hostEvents.push(code(0x80000000u, d1));
+            break;
+        case 0xB0:
+            if (size < 3 || d1 == 0)
+                break;
+            if (d1 == 123) // all notes off: a note-off for every note
+            {
+                hostEvents.pushSeries(code(0x80000000u, 0), 1, 128);
+                break;
+            }
+            if (d1 == 32)
+                centralState.setHostSideBankLsb(channel - 1, d2);
+            hostEvents.push(code(0xB0000000u, d1 * 256 + d2));
+            break;
+        case 0xC0:
+            centralState.setHostSideProgram(channel - 1, d1);
+            hostEvents.push(code(0xC0000000u, d1));
+            break;
+        case 0xE0:
+            if (size > 2)
+                hostEvents.push(code(0xE0000000u, d1 + 128 * d2));
+            break;
+        default:
+            break;
     }
-    else if (m.isNoteOff())
-        hostEvents.push(code(0x80000000u, m.getNoteNumber()));
-    else if (m.isAllNotesOff())
-    {
-        for (int note = 0; note < 128; ++note)
-            hostEvents.push(code(0x80000000u, note));
-    }
-    else if (m.isController())
-    {
-        const int number = m.getControllerNumber();
-        if (number == 0)
-            return;
-        if (number == 32)
-            centralState.setHostSideBankLsb(channel - 1, m.getControllerValue());
-        hostEvents.push(code(0xB0000000u, number * 256 + m.getControllerValue()));
-    }
-    else if (m.isProgramChange())
-    {
-        centralState.setHostSideProgram(channel - 1, m.getProgramChangeNumber());
-        hostEvents.push(code(0xC0000000u, m.getProgramChangeNumber()));
-    }
-    else if (m.isPitchWheel())
-        hostEvents.push(code(0xE0000000u, m.getPitchWheelValue()));
 }
 
 const juce::String PlugSEAudioProcessor::getInputChannelName(int channelIndex) const

@@ -92,7 +92,7 @@ public:
     int editorHeight = 720;
 
 private:
-    void postHostMidi(const juce::MidiMessage& message);
+    void postHostMidi(const juce::uint8* data, int size);
     void queueHostAction(juce::uint8 action);
 
     // Construction order matters: the central state first.

@@ -3,7 +3,10 @@
 #include "core/MidiCntrState.h"
 #include "model/ParDes.h"
 
-PlugSEHostParameter::PlugSEHostParameter(MidiCntrState& state, int index) : central(state), row(index)
+PlugSEHostParameter::PlugSEHostParameter(MidiCntrState& state, int index)
+    : juce::AudioProcessorParameterWithID(juce::ParameterID("p" + juce::String(index), 1),
+                                          state.hostParameters().parameterName(index)),
+      central(state), row(index)
 {
     // Hosts expect a default inside 0 to 1; rows whose initial value lies
     // below their range ("Program" starts at 0) default to 0.

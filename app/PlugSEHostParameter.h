@@ -8,7 +8,11 @@ class MidiCntrState;
 // reads the value, name and text; it cannot set the value (setValue does
 // nothing): every change comes from the user interface or the instrument and
 // is reported to the host by the central state.
-class PlugSEHostParameter : public juce::AudioProcessorParameter
+//
+// Each carries the ID "p<index>": LV2 names parameters by their ID, and IDs
+// made of digits alone lose their first digit there, so that rows would
+// collide.
+class PlugSEHostParameter : public juce::AudioProcessorParameterWithID
 {
 public:
     PlugSEHostParameter(MidiCntrState& state, int index);

@@ -24,6 +24,22 @@ bool HostEventQueue::push(int code)
     return true;
 }
 
+int HostEventQueue::pushSeries(int first, int step, int count)
+{
+    if (count <= 0)
+        return 0;
+    const auto scope = fifo.write(count);
+    const int written = scope.blockSize1 + scope.blockSize2;
+    int code = first;
+    for (int i = 0; i < scope.blockSize1; ++i, code += step)
+        storage[(size_t)(scope.startIndex1 + i)] = code;
+    for (int i = 0; i < scope.blockSize2; ++i, code += step)
+        storage[(size_t)(scope.startIndex2 + i)] = code;
+    if (written < count)
+        droppedCount.fetch_add(count - written, std::memory_order_relaxed);
+    return written;
+}
+
 void HostEventQueue::drain()
 {
     const int ready = fifo.getNumReady();

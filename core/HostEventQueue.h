@@ -27,6 +27,9 @@ public:
 
     // Audio thread (one producer at a time). False when the event was dropped.
     bool push(int code);
+    // first, first + step, ... (count codes) in one write; those that do not
+    // fit are dropped. Returns how many were queued.
+    int pushSeries(int first, int step, int count);
 
     // Message thread: moves every queued event into the central state.
     void drain();

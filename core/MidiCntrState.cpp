@@ -157,7 +157,7 @@ void MidiCntrState::sendToInstrumentTerminated(const juce::MemoryBlock& body)
 void MidiCntrState::selectInstrumentChannel(int channel)
 {
     currentChannel = juce::jlimit(0, 15, channel) + 1;
-    if (midiOutput->isOpen())
+    if (canSend())
         sendSysEx(SysExMessages::channelSelect(channel, deviceId));
 }
 

@@ -100,7 +100,13 @@ juce::String PlugBank::readName(const juce::uint8* field)
 {
     juce::String name;
     name.preallocateBytes(nameLength * 2);
+    // A bank from a host may hold any bytes: the name is read with the rule
+    // it is written with, so it always has its 24 characters (a zero byte
+    // would otherwise end the text).
     for (int k = 0; k < nameLength; ++k)
-        name += juce::String::charToString((juce::juce_wchar)field[k]);
+    {
+        const int c = field[k];
+        name += juce::String::charToString((juce::juce_wchar)((c >= 20 && c <= 159) ? c : 32));
+    }
     return name;
 }

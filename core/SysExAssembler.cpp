@@ -7,6 +7,11 @@ bool SysExAssembler::addPiece(const juce::uint8* data, int size, juce::MemoryBlo
 
     if (data[0] == 0xF0)
     {
+        if (static_cast<size_t>(size) > maxMessageSize)
+        {
+            buffer.reset();
+            return false;
+        }
         buffer.replaceAll(data, static_cast<size_t>(size));
     }
     else
@@ -15,6 +20,11 @@ bool SysExAssembler::addPiece(const juce::uint8* data, int size, juce::MemoryBlo
         // other status bytes never do.
         if ((data[0] >= 0x80 && data[0] != 0xF7) || buffer.getSize() == 0)
             return false;
+        if (buffer.getSize() + static_cast<size_t>(size) > maxMessageSize)
+        {
+            buffer.reset();
+            return false;
+        }
         buffer.append(data, static_cast<size_t>(size));
     }
 

@@ -9,6 +9,11 @@
 class SysExAssembler
 {
 public:
+    // A message that grows beyond this without its 0xF7 is dropped whole:
+    // nothing the instrument sends comes near it, and a runaway stream must
+    // not eat the machine's memory.
+    static constexpr size_t maxMessageSize = 16 * 1024 * 1024;
+
     // Returns true and fills `complete` when this piece completed a message.
     bool addPiece(const juce::uint8* data, int size, juce::MemoryBlock& complete);
 

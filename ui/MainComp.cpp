@@ -90,6 +90,7 @@ MainComp::~MainComp()
 {
     stopTimer();
     cancelPendingUpdate();
+    processor.hostProgramSlotUpdater = nullptr;
     state.getNotifier().removeChangeListener(this);
     juce::PopupMenu::dismissAllActiveMenus();
     closeConnectionPanel();
@@ -267,7 +268,12 @@ void MainComp::setMode(int mode)
         const int channel = state.getCurrentChannel() - 1;
         openProgramSelection(channel, state.getHostParameter(channel * 16 + 11));
     }
-    // Multi selection is a page still to come: the mode is set and lit.
+    else
+    {
+        // Multi selection is a page still to come: the mixer shows the mode's
+        // effect meanwhile.
+        showMixer();
+    }
     if (keyboardPanel != nullptr && keyboardPanel->isVisible())
         keyboardPanel->toFront(false);
 }
@@ -388,6 +394,7 @@ void MainComp::showHostSlotDialog(bool show)
 {
     if (!show)
     {
+        processor.hostProgramSlotUpdater = nullptr;
         hostSlotDialog.reset();
         state.hostProgramDialogOpen = false;
         return;
@@ -400,6 +407,14 @@ void MainComp::showHostSlotDialog(bool show)
     addAndMakeVisible(*hostSlotDialog);
     hostSlotDialog->setBounds(getLocalBounds());
     state.hostProgramDialogOpen = true;
+    // While the dialog is open, a host choosing another host program only
+    // changes what the dialog shows.
+    juce::Component::SafePointer<UpdHostCont> dialog(hostSlotDialog.get());
+    processor.hostProgramSlotUpdater = [dialog](int index, const juce::String& name)
+    {
+        if (dialog != nullptr)
+            dialog->updateSlot(index + 1, name.trimEnd());
+    };
 }
 
 // ---- Tabs, window buttons, menus ---------------------------------------------------

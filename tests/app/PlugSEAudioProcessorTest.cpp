@@ -328,6 +328,10 @@ TEST_F(Processor, ProcessBlockPostsHostSideEvents)
     midi.addEvent(juce::MidiMessage::programChange(2, 9), 6);
     midi.addEvent(juce::MidiMessage::pitchWheel(4, 16383), 7);
     midi.addEvent(juce::MidiMessage::allNotesOff(5), 8);
+    // A long SysEx and a clock from the host post nothing.
+    const juce::uint8 sysex[] = {0xF0, 0x07, 0x41, 0x01, 0x00, 0x20, 0x00, 0x00, 0x01, 0xF7, 0, 0};
+    midi.addEvent(juce::MidiMessage(sysex, 10), 9);
+    midi.addEvent(juce::MidiMessage::midiClock(), 10);
     p.processBlock(audio, midi);
 
     EXPECT_TRUE(midi.isEmpty());

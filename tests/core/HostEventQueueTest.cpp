@@ -37,6 +37,24 @@ TEST(HostEventQueue, CarriesEventsInOrderAndDropsWhenFull)
     EXPECT_TRUE(takeEvents(state).empty());
 }
 
+TEST(HostEventQueue, SeriesAreQueuedAsFarAsTheyFit)
+{
+    MidiCntrState state;
+    takeEvents(state);
+    HostEventQueue queue(state, 5);
+    EXPECT_TRUE(queue.push(100));
+    EXPECT_EQ(queue.pushSeries(10, 2, 3), 3);
+    EXPECT_EQ(queue.pushSeries(20, 1, 4), 1);
+    EXPECT_EQ(queue.dropped(), 3);
+    queue.drain();
+    EXPECT_EQ(takeEvents(state), (std::vector<int>{100, 10, 12, 14, 20}));
+    // Across the end of the storage.
+    EXPECT_EQ(queue.pushSeries(1, 1, 5), 5);
+    queue.drain();
+    EXPECT_EQ(takeEvents(state), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(queue.pushSeries(1, 1, 0), 0);
+}
+
 TEST(HostEventQueue, TimerDrainsOnTheMessageThread)
 {
     MidiCntrState state;

@@ -32,11 +32,11 @@ struct ProgramFields
 
 modeltest::Bytes program(const std::string& name, const ProgramFields& f)
 {
-    modeltest::ProgramSpec spec;
-    spec.name = name;
-    spec.parameters = f.parameters;
-    spec.assignments = f.assignments;
-    auto r = modeltest::programRecord(spec);
+    modeltest::ProgramSpec shape;
+    shape.name = name;
+    shape.parameters = f.parameters;
+    shape.assignments = f.assignments;
+    auto r = modeltest::programRecord(shape);
     modeltest::put(r, 80, {f.level & 0xFF});
     modeltest::put(r, 83, {f.pan & 0xFF});
     modeltest::put(r, 108, {f.flags108});
@@ -215,6 +215,11 @@ TEST_F(LiveLink, SelectsAndGlobals)
     state->setHostParameter(2307, 1, false);
     state->setHostParameter(2311, 9, false);
 
+    state->selectInstrumentChannel(9);
+    EXPECT_EQ(receivedAfter(1), (std::vector<std::string>{"F0 07 41 01 00 40 09 F7"}));
+    EXPECT_EQ(sim->instrument().live().currentChannel(), 9);
+    settle();
+
     // A controller row is a plain controller on its channel.
     state->setHostParameter(256 + 3 * 128 + 74, 99, false);
     EXPECT_EQ(receivedAfter(1), (std::vector<std::string>{"B3 4A 63"}));
@@ -250,6 +255,8 @@ TEST_F(LiveLink, NothingIsSentWhileTheOutputIsClosedOrTheVersionMismatches)
     state->setHostParameter(2304, 300, false);
     state->setHostParameter(256, 5, false);
     state->sendAddressedComposed(3, 0, 1, 0, 1, 0, 2, 1);
+    state->selectInstrumentChannel(6);
+    EXPECT_EQ(state->getCurrentChannel(), 7);
     juce::Thread::sleep(50);
     sim->waitUntilIdle(2000);
     EXPECT_TRUE(sim->instrument().received().empty());

@@ -59,6 +59,21 @@ TEST(PlugBank, NamesAreCutPaddedAndFiltered)
     EXPECT_EQ(bank.bankData().getSize(), 64u * 300u);
 }
 
+TEST(PlugBank, NamesFromAHostBankKeepTheirLength)
+{
+    PlugBank bank({block("A", 1), block("B", 2), block("C", 3)}, block("-", 9));
+    juce::MemoryBlock data(300, true);
+    const juce::uint8 name[] = {'L', 'i', 'v', 'e', 0, 'S', 0x0A, 19, 20, 159, 160, 255};
+    data.copyFrom(name, 0, sizeof(name));
+    bank.overwriteFromStart(data.getData(), data.getSize());
+    const auto read = bank.programName(0);
+    EXPECT_EQ(read.length(), 24);
+    EXPECT_EQ(read.substring(0, 8), "Live S  ");
+    EXPECT_EQ((int)read[8], 20);
+    EXPECT_EQ((int)read[9], 159);
+    EXPECT_EQ(read.substring(10), juce::String::repeatedString(" ", 14));
+}
+
 TEST(PlugBank, OverwriteFromStart)
 {
     PlugBank bank({block("A", 1), block("B", 2), block("C", 3)}, block("-", 9));

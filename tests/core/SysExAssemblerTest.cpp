@@ -57,3 +57,18 @@ TEST(SysExAssembler, PartialNotificationHandsOverWhatIsPending)
     EXPECT_EQ(bytesOf(pending), hex("F0 07 41 01"));
     EXPECT_FALSE(a.takePending(pending));
 }
+
+TEST(SysExAssembler, RunawayMessageIsDroppedAndTheNextOneArrives)
+{
+    SysExAssembler a;
+    Bytes piece(1024 * 1024, 0x11);
+    const auto start = hex("F0 07 41");
+    juce::MemoryBlock complete;
+    EXPECT_FALSE(a.addPiece(start.data(), static_cast<int>(start.size()), complete));
+    for (size_t sent = 0; sent <= SysExAssembler::maxMessageSize; sent += piece.size())
+        EXPECT_FALSE(a.addPiece(piece.data(), static_cast<int>(piece.size()), complete));
+    EXPECT_FALSE(a.isPending()) << "dropped, not kept growing";
+    const auto end = hex("11 F7");
+    EXPECT_FALSE(a.addPiece(end.data(), static_cast<int>(end.size()), complete)) << "its tail is no message";
+    EXPECT_EQ(feed(a, {"F0 01 F7"}), std::vector<Bytes>{hex("F0 01 F7")});
+}

@@ -22,7 +22,8 @@ class Session:
         self.sim_log = os.path.join(self.dir, "sim.log")
         self.sim_args = list(sim_args)
         self.app_args = ["--midi-socket", self.socket] if app_args is None else list(app_args)
-        self.keep = keep
+        # TOREN_E2E_KEEP=1 keeps the session folder (screenshots, logs, home).
+        self.keep = keep or os.environ.get("TOREN_E2E_KEEP") == "1"
         self.xvfb = self.sim = self.app = None
         self.display = None
 
@@ -146,6 +147,19 @@ class Session:
             self.xdotool("mousemove", x0 + (x1 - x0) * i // steps, y0 + (y1 - y0) * i // steps)
             time.sleep(0.02)
         self.xdotool("mouseup", 1)
+
+    def receive_programs(self, last_id):
+        """MIDI tab, RECEIVE DATA, Programs, a range ending at last_id, START."""
+        self.click(527, 34)  # MIDI
+        time.sleep(1.0)
+        self.click(480, 359)  # RECEIVE DATA
+        time.sleep(1.0)
+        self.click(190, 105)  # Programs
+        time.sleep(1.0)
+        self.click(548, 272)  # "To ID#"
+        self.xdotool("key", "--clearmodifiers", "ctrl+a")
+        self.xdotool("type", str(last_id))
+        self.click(735, 355)  # START
 
     def screenshot(self, name):
         path = os.path.join(self.dir, name + ".png")

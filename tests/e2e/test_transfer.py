@@ -20,16 +20,7 @@ class Transfer(unittest.TestCase):
             harness.wait_until(lambda: "F0 07 41 01 00 04 00 00 00 03 00 00 F7" in s.sim_received(), 20,
                                "identification")
             s.wait_for_splash()
-            s.click(527, 34)  # MIDI
-            time.sleep(0.5)
-            s.click(480, 359)  # RECEIVE DATA
-            time.sleep(0.5)
-            s.click(190, 105)  # Programs
-            time.sleep(0.5)
-            s.click(548, 272)  # "To ID#" editor
-            s.xdotool("key", "--clearmodifiers", "ctrl+a")
-            s.xdotool("type", "1040")
-            s.click(735, 355)  # START
+            s.receive_programs(1040)
             # Info request for program 1040, the last of the range.
             harness.wait_until(lambda: "F0 07 41 01 00 5A 20 00 0A 01 10 08 F7" in s.sim_received(), 30,
                                "the whole range asked for")

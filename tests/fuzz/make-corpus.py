@@ -139,6 +139,12 @@ def bank(head, tag, inner_head, inner_tail, tail, bank_head, bank_tail, records,
     return out + bank_tail
 
 
+def host_program(name, programs, multi, mode):
+    out = name.ljust(24, b" ") + b"".join(u16(p) for p in programs) + u16(multi) + bytes([mode])
+    out += u16(1) + bytes([0, 0]) + u16(1) + bytes([0, 0])
+    return out + bytes(300 - len(out))
+
+
 def write(target, name, data):
     folder = os.path.join(HERE, "corpus", target)
     os.makedirs(folder, exist_ok=True)
@@ -173,6 +179,15 @@ def main():
 
     write("fuzz_program_blocks", "one-layer", small)
     write("fuzz_program_blocks", "organ", organ)
+
+    # State chunks: control byte (bit 0 current-program chunk, bit 1 header
+    # added by the target), then the chunk.
+    block = host_program(b"Tonight", [1 + c for c in range(16)], multi=300, mode=2)
+    write("fuzz_state_chunks", "bank", bytes([0]) + b"TorenPluginBank" + b"Version100" + block * 64)
+    write("fuzz_state_chunks", "bank-longer", bytes([0]) + b"TorenPluginBank" + b"Version100" + block * 65)
+    write("fuzz_state_chunks", "program", bytes([1]) + b"TorenPluginSettings" + b"Version100" + block)
+    write("fuzz_state_chunks", "program-body", bytes([3]) + block)
+    write("fuzz_state_chunks", "program-short", bytes([1]) + b"TorenPluginSettings" + b"Version100" + block[:299])
 
 
 if __name__ == "__main__":

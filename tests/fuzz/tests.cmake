@@ -1,7 +1,8 @@
 # libFuzzer targets for the parsers of instrument data (bank images, multi
-# walk, FX chain walk, program blocks) and of the object transfer protocol. Built only with TOREN_BUILD_FUZZERS
-# (clang); `make fuzz` builds them in their own build folder and runs each
-# for a bounded time with tests/fuzz/run-fuzzers.sh.
+# walk, FX chain walk, program blocks), of the object transfer protocol and of
+# the state chunks a plug-in host hands the processor. Built only with
+# TOREN_BUILD_FUZZERS (clang); `make fuzz` builds them in their own build
+# folder and runs each for a bounded time with tests/fuzz/run-fuzzers.sh.
 if(TOREN_BUILD_FUZZERS)
     if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
         message(FATAL_ERROR "The fuzz targets need clang (libFuzzer)")
@@ -49,6 +50,24 @@ if(TOREN_BUILD_FUZZERS)
         target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_LIST_DIR})
         target_compile_options(${name} PRIVATE ${TOREN_FUZZ_FLAGS})
         target_link_options(${name} PRIVATE ${TOREN_FUZZ_FLAGS})
+        set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+        toren_warnings(${name})
+        add_dependencies(fuzzers ${name})
+    endforeach()
+
+    # The host's state chunks go through the processor itself, so the whole
+    # project library is built once more with the fuzzer's instrumentation.
+    add_library(toren_lib_fuzz STATIC EXCLUDE_FROM_ALL ${TOREN_SOURCES})
+    target_include_directories(toren_lib_fuzz PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(toren_lib_fuzz PUBLIC juce_base toren_binary_data Threads::Threads)
+    target_compile_options(toren_lib_fuzz PRIVATE -fsanitize=fuzzer-no-link,address,undefined
+        -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    foreach(name fuzz_state_chunks)
+        add_executable(${name} EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp)
+        target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_LIST_DIR})
+        target_compile_options(${name} PRIVATE ${TOREN_FUZZ_FLAGS})
+        target_link_options(${name} PRIVATE ${TOREN_FUZZ_FLAGS})
+        target_link_libraries(${name} PRIVATE toren_lib_fuzz)
         set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
         toren_warnings(${name})
         add_dependencies(fuzzers ${name})

@@ -13,8 +13,6 @@ using juce::Colour;
 using juce::Image;
 using juce::Rectangle;
 
-constexpr float pi = juce::MathConstants<float>::pi;
-
 void spacedText(juce::Graphics& g, const juce::String& text, const juce::Font& f, float x, float baseline,
                 float tracking)
 {

@@ -35,6 +35,7 @@ void FavBut::setSelected(bool shouldBeSelected)
 void FavBut::press()
 {
     pressed = true;
+    pressedAt = juce::Time::getMillisecondCounter();
     startTimer(holdMilliseconds);
     eventCode = 501;
     sendChangeMessage();
@@ -52,6 +53,14 @@ void FavBut::timerCallback()
     stopTimer();
     if (!pressed)
         return;
+    // The framework's timers can fire early (they count from their thread's
+    // last tick); a hold is a hold only after the full time.
+    const auto held = static_cast<int>(juce::Time::getMillisecondCounter() - pressedAt);
+    if (held < holdMilliseconds)
+    {
+        startTimer(holdMilliseconds - held);
+        return;
+    }
     eventCode = 504;
     sendChangeMessage();
 }

@@ -26,6 +26,7 @@ public:
     int eventCode = 0;
     bool selected = false;
     bool pressed = false;
+    juce::uint32 pressedAt = 0;
 
     static constexpr int holdMilliseconds = 1000;
 

@@ -1,6 +1,8 @@
 #include "core/dialogs/AboutPanel.h"
 #include "support/WidgetTestSupport.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 using toren::test::ChangeCounter;
@@ -14,8 +16,7 @@ TEST(AboutPanelTest, SplashReportsClosingAfterItsDuration)
     ChangeCounter changes(splash);
     pump(60);
     EXPECT_FALSE(splash.isClosing());
-    pump(250);
-    EXPECT_TRUE(splash.isClosing());
+    ASSERT_TRUE(toren::test::waitFor([&] { return splash.isClosing(); }));
     EXPECT_EQ(changes.count, 1);
 }
 

@@ -1,6 +1,8 @@
 #include "support/WidgetTestSupport.h"
 #include "ui/widgets/FavBut.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -26,10 +28,11 @@ TEST(FavButTest, ShortPressGivesOnlyAClick)
     FavBut slot;
     CodeRecorder recorder(slot);
     Mouse mouse(slot);
+    // Well short of the second, so that a slow machine cannot turn it into a hold.
     mouse.down(50, 50);
-    pump(900);
+    pump(600);
     mouse.up(50, 50);
-    pump(400);
+    pump(700);
     EXPECT_EQ(recorder.codes, std::vector<int>({501}));
     EXPECT_FALSE(slot.pressed);
 }
@@ -39,8 +42,10 @@ TEST(FavButTest, HoldingASecondGivesClickThenLongPress)
     FavBut slot;
     CodeRecorder recorder(slot);
     Mouse mouse(slot);
+    const auto pressedAt = juce::Time::getMillisecondCounter();
     mouse.down(50, 50);
-    pump(1250);
+    ASSERT_TRUE(toren::test::waitFor([&] { return recorder.codes.size() == 2; }, 5000));
+    EXPECT_GE(juce::Time::getMillisecondCounter() - pressedAt, 990u) << "not before a second";
     EXPECT_EQ(recorder.codes, std::vector<int>({501, 504}));
     mouse.up(50, 50);
     pump(1100);

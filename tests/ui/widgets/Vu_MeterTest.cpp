@@ -1,6 +1,8 @@
 #include "support/WidgetTestSupport.h"
 #include "ui/widgets/Vu_Meter.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -53,9 +55,8 @@ TEST(Vu_MeterTest, OnlyAHigherOrEqualLevelRestartsTheFall)
 {
     Vu_Meter meter;
     meter.setLevel(60);
-    toren::test::pump(70);
+    ASSERT_TRUE(toren::test::waitFor([&] { return meter.getLevel() < 60; }));
     const int afterOneStep = meter.getLevel();
-    EXPECT_LT(afterOneStep, 60);
     meter.setLevel(afterOneStep - 1);
     EXPECT_EQ(meter.getLevel(), afterOneStep) << "lower levels are ignored";
     meter.setLevel(afterOneStep);

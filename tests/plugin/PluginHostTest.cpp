@@ -1,0 +1,249 @@
+// The built plug-in in a real host: JUCE's own VST3 and LV2 hosting code
+// loads the bundles from the build folder, as a plug-in host would.
+
+#include <gtest/gtest.h>
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+constexpr int projectParameters = 2312;
+
+struct Loaded
+{
+    std::unique_ptr<juce::AudioPluginFormat> format;
+    std::unique_ptr<juce::AudioPluginInstance> instance;
+};
+
+Loaded load(std::unique_ptr<juce::AudioPluginFormat> format, const juce::String& identifier)
+{
+    Loaded loaded;
+    loaded.format = std::move(format);
+    juce::OwnedArray<juce::PluginDescription> types;
+    loaded.format->findAllTypesForFile(types, identifier);
+    if (types.isEmpty())
+        return loaded;
+    juce::String error;
+    loaded.instance = loaded.format->createInstanceFromDescription(*types[0], 48000.0, 256, error);
+    EXPECT_TRUE(error.isEmpty()) << error;
+    return loaded;
+}
+
+Loaded loadVst3()
+{
+    return load(std::make_unique<juce::VST3PluginFormat>(), TOREN_VST3_BUNDLE);
+}
+
+Loaded loadLv2()
+{
+    // The LV2 host knows the plug-ins of the folders it searched.
+    auto format = std::make_unique<juce::LV2PluginFormat>();
+    const juce::FileSearchPath folder(juce::File(TOREN_LV2_BUNDLE).getParentDirectory().getFullPathName());
+    format->searchPathsForPlugins(folder, true, false);
+    return load(std::move(format), TOREN_LV2_URI);
+}
+
+// The state file the processor writes when it is destroyed: the
+// current-program chunk.
+juce::MemoryBlock stateFile()
+{
+    juce::MemoryBlock data;
+    juce::File::getSpecialLocation(juce::File::userApplicationDataDirectory)
+        .getChildFile("Library/Toren/preset.torenarr")
+        .loadFileAsData(data);
+    return data;
+}
+
+// The project's own parameters in their table order. The VST3 wrapper adds a
+// bypass parameter and a program-change parameter after them and keeps the
+// order; the LV2 host adds a program parameter and lists parameters in the
+// order of their IDs' text ("p0", "p1", "p10", ...), so they are put back in
+// order by the index in their ID.
+juce::Array<juce::AudioProcessorParameter*> projectParametersOf(juce::AudioPluginInstance& p)
+{
+    juce::Array<juce::AudioProcessorParameter*> own;
+    std::vector<std::pair<int, juce::AudioProcessorParameter*>> byId;
+    for (auto* parameter : p.getParameters())
+    {
+        if (parameter == p.getBypassParameter() || parameter->getName(1024) == "Program")
+            continue;
+        own.add(parameter);
+        if (auto* hosted = dynamic_cast<juce::HostedAudioProcessorParameter*>(parameter))
+        {
+            const auto id = hosted->getParameterID().fromLastOccurrenceOf(":", false, false);
+            if (id.startsWithChar('p') && id.substring(1).containsOnly("0123456789"))
+                byId.emplace_back(id.substring(1).getIntValue(), parameter);
+        }
+    }
+    if ((int)byId.size() == own.size())
+    {
+        std::sort(byId.begin(), byId.end(), [](auto& x, auto& y) { return x.first < y.first; });
+        own.clearQuick();
+        for (auto& entry : byId)
+            own.add(entry.second);
+    }
+    return own;
+}
+
+void pump(int ms)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(ms);
+}
+
+void processWithMidi(juce::AudioPluginInstance& p)
+{
+    p.prepareToPlay(48000.0, 256);
+    juce::AudioBuffer<float> audio(juce::jmax(2, p.getTotalNumOutputChannels()), 256);
+    audio.clear();
+    juce::MidiBuffer midi;
+    midi.addEvent(juce::MidiMessage::noteOn(1, 60, (juce::uint8)100), 0);
+    midi.addEvent(juce::MidiMessage::controllerEvent(2, 7, 99), 10);
+    midi.addEvent(juce::MidiMessage::programChange(3, 5), 20);
+    midi.addEvent(juce::MidiMessage::noteOff(1, 60), 30);
+    for (int block = 0; block < 4; ++block)
+        p.processBlock(audio, midi);
+    EXPECT_TRUE(midi.isEmpty()) << "the plug-in produces no MIDI";
+    EXPECT_EQ(audio.getMagnitude(0, 256), 0.0f);
+    p.releaseResources();
+}
+
+void checkHostView(juce::AudioPluginInstance& p, int expectedTotal, bool programsInOrder)
+{
+    EXPECT_EQ(p.getName(), "QuellmarToren");
+    EXPECT_EQ(p.getParameters().size(), expectedTotal);
+    const auto own = projectParametersOf(p);
+    ASSERT_EQ(own.size(), projectParameters);
+
+    const std::pair<int, const char*> names[] = {
+        {0, "Insert Ch.1"}, {14, "Index 214 Ch.1"}, {250, "Level Ch.16"},    {251, "Program Ch.16"},
+        {2304, "Multi"},    {2305, "Playing Mode"}, {2311, "AUX 2 Ovr Mod"},
+    };
+    for (auto [index, name] : names)
+        EXPECT_EQ(own[index]->getName(1024), juce::String(name)) << index;
+    // Controller rows carry the names of the virtual parameters that the
+    // programs loaded at start-up assign, or "MIDI <n> Ch.<c>".
+    for (int ch = 0; ch < 16; ++ch)
+        for (int cc : {0, 1, 32})
+            EXPECT_EQ(own[256 + ch * 128 + cc]->getName(1024),
+                      "MIDI " + juce::String(cc) + " Ch." + juce::String(ch + 1));
+
+    // The 64 host programs. An LV2 host lists them as presets, in an order
+    // of its own.
+    ASSERT_EQ(p.getNumPrograms(), 64);
+    juce::StringArray programs;
+    for (int i = 0; i < 64; ++i)
+        programs.add(p.getProgramName(i).trimEnd());
+    if (programsInOrder)
+    {
+        EXPECT_EQ(programs[0], "EDM");
+        EXPECT_EQ(programs[1], "Hip Hop");
+        EXPECT_EQ(programs[2], "Rock");
+    }
+    programs.sort(false);
+    juce::StringArray expected{"EDM", "Hip Hop", "Rock"};
+    for (int i = 3; i < 64; ++i)
+        expected.add("------------------------");
+    expected.sort(false);
+    EXPECT_EQ(programs, expected);
+}
+} // namespace
+
+TEST(PluginHost, Vst3ParametersProgramsAndNames)
+{
+    auto loaded = loadVst3();
+    ASSERT_NE(loaded.instance, nullptr) << "no VST3 plug-in at " << TOREN_VST3_BUNDLE;
+    auto& p = *loaded.instance;
+    checkHostView(p, projectParameters + 2, true);
+    ASSERT_NE(p.getBypassParameter(), nullptr);
+
+    // Values and texts as the host reads them: "Pan" starts centred.
+    auto own = projectParametersOf(p);
+    EXPECT_FLOAT_EQ(own[9]->getValue(), 0.5f);
+    EXPECT_EQ(own[9]->getCurrentValueAsText(), "< 0 >");
+    EXPECT_EQ(own[10]->getCurrentValueAsText(), "0 dB");
+
+    // Read only: nothing for the host to automate.
+    for (int index : {0, 10, 300, 2305})
+        EXPECT_FALSE(own[index]->isAutomatable()) << index;
+}
+
+TEST(PluginHost, Vst3ProgramChoiceAndStateRoundTrip)
+{
+    auto first = loadVst3();
+    ASSERT_NE(first.instance, nullptr);
+    auto& a = *first.instance;
+
+    // The host chooses host program 1 ("Hip Hop", multi mode); the plug-in
+    // takes the choice with the next block and, when it goes, leaves the
+    // program's values in its state file as a current-program chunk.
+    a.setCurrentProgram(1);
+    processWithMidi(a);
+    pump(50);
+    EXPECT_EQ(a.getCurrentProgram(), 1);
+    // The bank chunk travels through the host's state and back.
+    juce::MemoryBlock state;
+    a.getStateInformation(state);
+    ASSERT_GT(state.getSize(), 64u * 300u);
+
+    // Inside the host's state the plug-in's own chunk is the bank chunk:
+    // rename host program 5 in it.
+    auto xml = juce::AudioProcessor::getXmlFromBinary(state.getData(), (int)state.getSize());
+    ASSERT_NE(xml, nullptr);
+    auto* component = xml->getChildByName("IComponent");
+    ASSERT_NE(component, nullptr);
+    juce::MemoryBlock chunk;
+    ASSERT_TRUE(chunk.fromBase64Encoding(component->getAllSubText()));
+    ASSERT_GE(chunk.getSize(), 25u + 64u * 300u);
+    EXPECT_EQ(juce::String::fromUTF8(static_cast<const char*>(chunk.getData()), 25),
+              "TorenPluginBankVersion100");
+    const char name[] = "Renamed In The Host Test";
+    chunk.copyFrom(name, 25 + 5 * 300, 24);
+    component->deleteAllTextElements();
+    component->addTextElement(chunk.toBase64Encoding());
+    juce::MemoryBlock edited;
+    juce::AudioProcessor::copyXmlToBinary(*xml, edited);
+
+    auto second = loadVst3();
+    ASSERT_NE(second.instance, nullptr);
+    auto& b = *second.instance;
+    b.setStateInformation(edited.getData(), (int)edited.getSize());
+    pump(50);
+    // The plug-in's own state now holds the renamed program: its state is
+    // built from its host program bank.
+    juce::MemoryBlock again;
+    b.getStateInformation(again);
+    EXPECT_EQ(again, edited);
+
+    processWithMidi(b);
+
+    first.instance.reset();
+    const auto saved = stateFile();
+    ASSERT_EQ(saved.getSize(), 329u);
+    const auto* bytes = static_cast<const char*>(saved.getData());
+    EXPECT_EQ(juce::String::fromUTF8(bytes, 29), "TorenPluginSettingsVersion100");
+    EXPECT_EQ(juce::String::fromUTF8(bytes + 29, 24).trimEnd(), "Hip Hop");
+    EXPECT_EQ(bytes[29 + 58], 2) << "the playing mode of host program 1";
+}
+
+TEST(PluginHost, Lv2ParametersProgramsStateAndMidi)
+{
+    auto loaded = loadLv2();
+    ASSERT_NE(loaded.instance, nullptr) << "no LV2 plug-in " << TOREN_LV2_URI;
+    auto& p = *loaded.instance;
+    checkHostView(p, projectParameters + 1, false);
+
+    juce::MemoryBlock state;
+    p.getStateInformation(state);
+    ASSERT_FALSE(state.isEmpty());
+
+    auto second = loadLv2();
+    ASSERT_NE(second.instance, nullptr);
+    second.instance->setStateInformation(state.getData(), (int)state.getSize());
+    juce::MemoryBlock again;
+    second.instance->getStateInformation(again);
+    EXPECT_EQ(again, state);
+
+    processWithMidi(p);
+}

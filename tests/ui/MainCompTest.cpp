@@ -1,0 +1,293 @@
+#include "app/PlugSEAudioProcessor.h"
+#include "core/HostParameterTable.h"
+#include "core/dialogs/AboutPanel.h"
+#include "core/dialogs/AppBar.h"
+#include "core/dialogs/AppFoot.h"
+#include "core/dialogs/MIDI_Setup.h"
+#include "core/dialogs/MIDI_scan.h"
+#include "core/dialogs/RecTrn.h"
+#include "core/dialogs/UpdHostCont.h"
+#include "model/UserFiles.h"
+#include "sim/TorenSimulator.h"
+#include "support/TestSupport.h"
+#include "support/WidgetTestSupport.h"
+#include "ui/ChMixerComp.h"
+#include "ui/MainComp.h"
+#include "ui/Mixer_Channel.h"
+#include "ui/iPrgSelClass.h"
+#include "ui/widgets/StsGrid.h"
+
+#include <gtest/gtest.h>
+
+using namespace toren::test;
+
+namespace
+{
+// The application's editor on a processor whose ports lead to a recording
+// instrument that answers the identity request.
+struct Editor
+{
+    PortListGuard guard;
+    std::shared_ptr<RecordingPort> port = RecordingPort::create("instrument");
+    std::unique_ptr<PlugSEAudioProcessor> processor;
+    std::unique_ptr<MainComp> main;
+
+    explicit Editor(bool answering = true, const char* model = "toren")
+    {
+        if (answering)
+        {
+            TorenSimulator::Identity identity;
+            TorenSimulator::identityForModel(model, identity);
+            port->responder = [identity](const Bytes& m)
+            {
+                std::vector<Bytes> replies;
+                if (m.size() > 4 && m[1] == 0x7E && m[3] == 0x06)
+                {
+                    TorenSimulator sim;
+                    sim.setIdentity(identity);
+                    replies.push_back(sim.identityReply());
+                }
+                return replies;
+            };
+        }
+        MidiPortRegistry::addVirtualPort(port->makePort());
+        auto settings = UserFiles::defaultSettings();
+        settings.set(1, "1");
+        settings.set(2, "1");
+        UserFiles::saveSettings(settings);
+        processor = std::make_unique<PlugSEAudioProcessor>();
+        main = std::make_unique<MainComp>(*processor);
+        main->setSize(1024, 768);
+    }
+
+    ~Editor()
+    {
+        main.reset();
+        processor.reset();
+        UserFiles::libraryFile("queliptoren.dat").deleteFile();
+    }
+
+    MidiCntrState& state() { return processor->getCentralState(); }
+
+    void events()
+    {
+        pump(20);
+        main->handleCentralStateEvents();
+    }
+
+    std::vector<juce::String> sentSince(size_t from)
+    {
+        std::vector<juce::String> out;
+        const auto all = port->messages();
+        for (size_t i = from; i < all.size(); ++i)
+            out.push_back(toHex(all[i]));
+        return out;
+    }
+};
+} // namespace
+
+TEST(MainComp, StartsWithSplashMixerAndConnection)
+{
+    Editor e;
+    ASSERT_NE(e.main->getAboutPanel(), nullptr) << "splash at start";
+    ASSERT_NE(e.main->getMixer(), nullptr);
+    EXPECT_TRUE(e.main->getMixer()->isShown());
+    EXPECT_EQ(e.state().currentPageCode, MainComp::mixerPage);
+
+    ASSERT_TRUE(waitFor([&] { return e.main->getStatusText() == "QUELLMAR TOREN: ON-LINE"; }));
+    EXPECT_TRUE(waitFor([&] { return e.main->getConnectionPanel() == nullptr; }))
+        << "the scan finished once the instrument answered";
+    EXPECT_TRUE(waitFor([&] { return e.main->getAboutPanel() == nullptr; }, MainComp::splashMs + 1000))
+        << "the splash closes by itself";
+
+    // A second editor for the same processor shows no splash.
+    MainComp again(*e.processor);
+    EXPECT_EQ(again.getAboutPanel(), nullptr);
+}
+
+TEST(MainComp, StatusLineFollowsTheConnection)
+{
+    Editor e(true, "mismatch");
+    ASSERT_TRUE(waitFor([&] { return e.main->getStatusText().contains("ON-LINE"); }));
+    EXPECT_EQ(e.main->getStatusText(),
+              "Connected - Device Unknown: ON-LINE THIS VERSION WILL NOT WORK CORRECTLY "
+              "WITH Connected - Device Unknown");
+    e.main->showMidiPage(true);
+    EXPECT_EQ(e.main->getMidiPage()->getStatusText(), e.main->getStatusText());
+
+    // Let every answer to the scan arrive, then ask where nothing can answer.
+    ASSERT_TRUE(waitFor([&] { return e.main->getConnectionPanel() == nullptr; }));
+    pump(100);
+    e.state().getOutput().close();
+    e.state().requestIdentity();
+    e.events();
+    EXPECT_EQ(e.main->getStatusText(), "OFF-LINE");
+    EXPECT_EQ(e.main->getMidiPage()->getStatusText(), "OFF-LINE");
+}
+
+TEST(MainComp, WithoutAnInstrumentTheConnectionPanelStaysAfterTheSplash)
+{
+    Editor e(false);
+    ASSERT_NE(e.main->getConnectionPanel(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return e.main->getConnectionPanel()->isNotConnected(); }, 3000));
+    e.main->showAbout(false); // the splash goes
+    ASSERT_NE(e.main->getConnectionPanel(), nullptr);
+    EXPECT_TRUE(e.main->getConnectionPanel()->isVisible());
+}
+
+TEST(MainComp, TabsAreIgnoredDuringTransfersAndOnlyCloseTheMidiPage)
+{
+    Editor e;
+    e.main->showAbout(false);
+    e.main->openTransferDialog(MIDI_Setup::receiveData);
+    e.main->handleTab(301);
+    EXPECT_NE(e.main->getTransferDialog(), nullptr);
+    EXPECT_EQ(e.main->getProgramSelection(), nullptr);
+    EXPECT_TRUE(e.main->getMixer()->isShown());
+    e.main->closeTransferDialog();
+
+    e.main->showMidiPage(true);
+    e.main->handleTab(301);
+    EXPECT_EQ(e.main->getMidiPage(), nullptr);
+    EXPECT_EQ(e.main->getProgramSelection(), nullptr) << "the press only closed the MIDI page";
+
+    e.main->handleTab(301);
+    ASSERT_NE(e.main->getProgramSelection(), nullptr);
+    EXPECT_TRUE(e.main->getProgramSelection()->isShown());
+    EXPECT_FALSE(e.main->getMixer()->isShown());
+    EXPECT_EQ(e.state().getHostParameter(HostParameterTable::playingMode), 1);
+
+    e.main->handleTab(816);
+    EXPECT_TRUE(e.main->getMixer()->isShown());
+    EXPECT_FALSE(e.main->getProgramSelection()->isShown());
+
+    // Pages still to come are accepted without harm.
+    for (int code : {817, 967, 969})
+        e.main->handleTab(code);
+    e.main->handleTab(302);
+    EXPECT_EQ(e.state().getHostParameter(HostParameterTable::playingMode), 2);
+}
+
+TEST(MainComp, NoteOnsLightOnlyChannelsOneToSixteen)
+{
+    Editor e;
+    auto& mixer = *e.main->getMixer();
+    for (int channel : {0, 17})
+        e.state().postEvent(
+            static_cast<int>(0x90000000u + static_cast<unsigned>(channel) * 0x10000u + 60 * 256 + 100));
+    e.state().postEvent(static_cast<int>(0x90000000u + 5u * 0x10000u + 60 * 256 + 90));
+    e.main->handleCentralStateEvents();
+    for (int c = 0; c < 16; ++c)
+        EXPECT_EQ(mixer.getStrip(c).getMeter().getLevel(), c == 4 ? 90 : 0) << c;
+}
+
+TEST(MainComp, ModeNotificationsWithin25msGiveOneCheck)
+{
+    Editor e;
+    e.main->showAbout(false);
+    e.main->handleTab(301); // program mode, program selection shown
+    ASSERT_TRUE(e.main->getProgramSelection()->isShown());
+    pump(60);
+    e.main->handleCentralStateEvents();
+
+    // 2 then back to 1 before the check runs: nothing to switch.
+    e.state().setHostParameterQuiet(HostParameterTable::playingMode, 2, false);
+    e.state().setHostParameterQuiet(HostParameterTable::playingMode, 1, false);
+    e.main->handleCentralStateEvents();
+    pump(80);
+    EXPECT_TRUE(e.main->getProgramSelection()->isShown());
+
+    // A lasting change shows the mixer once the check runs.
+    e.state().setHostParameterQuiet(HostParameterTable::playingMode, 2, false);
+    e.main->handleCentralStateEvents();
+    EXPECT_TRUE(e.main->getProgramSelection()->isShown()) << "not before 25 ms";
+    pump(80);
+    EXPECT_TRUE(e.main->getMixer()->isShown());
+    EXPECT_EQ(e.main->getModeShown(), 2);
+}
+
+TEST(MainComp, NameSlotRequestOpensProgramSelectionForThatChannel)
+{
+    Editor e;
+    e.main->showAbout(false);
+    ASSERT_TRUE(waitFor([&] { return e.state().isIdentified(); }));
+    pump(50);
+    const auto before = e.port->messages().size();
+
+    auto& mixer = *e.main->getMixer();
+    mixer.requests.add(EventWord::encode(12, 0, 11, 4, 0));
+    mixer.sendChangeMessage();
+    ASSERT_TRUE(waitFor([&] { return e.main->getProgramSelection() != nullptr; }));
+    auto& selection = *e.main->getProgramSelection();
+    EXPECT_TRUE(selection.isShown());
+    EXPECT_EQ(selection.getChannel(), 4);
+    EXPECT_EQ(e.state().getCurrentChannel(), 5);
+    EXPECT_EQ(selection.getGrid().getSelectedValue(), e.state().getHostParameter(4 * 16 + 11));
+    const auto sent = [&] { return e.sentSince(before); };
+    const auto contains = [](const std::vector<juce::String>& all, const juce::String& prefix) {
+        return std::any_of(all.begin(), all.end(),
+                           [&](const juce::String& m) { return m.startsWith(prefix); });
+    };
+    ASSERT_TRUE(waitFor([&] { return contains(sent(), "F0 07 41 01 00 40 04 F7"); })) << "the channel select";
+    pump(50);
+    EXPECT_FALSE(contains(sent(), "F0 07 41 01 00 20")) << "no program change for the preselection";
+
+    // The FX chain boxes only make their channel current.
+    mixer.requests.add(EventWord::encode(12, 0, 3, 7, 0));
+    mixer.sendChangeMessage();
+    pump(30);
+    EXPECT_EQ(e.state().getCurrentChannel(), 8);
+    EXPECT_TRUE(selection.isShown());
+}
+
+TEST(MainComp, ArrangementFilesRoundTripAndBadChoicesChangeNothing)
+{
+    Editor e;
+    e.main->showAbout(false);
+    auto& state = e.state();
+    const auto file = juce::File::createTempFile(".torenarr");
+    const int channel = 2, index = channel * 16 + 11;
+
+    state.setHostParameter(index, 7, false);
+    ASSERT_TRUE(e.main->saveArrangementFile(file));
+    state.setHostParameter(index, 9, false);
+
+    // Cancelling the chooser, or choosing a file that does not exist, leaves
+    // the state untouched.
+    for (const auto& answer : {juce::File(), juce::File("/nonexistent/none.torenarr")})
+    {
+        FileMan::responder = [answer](FileMan::Kind, const juce::String&) { return answer; };
+        e.main->handleArrangementMenu(21);
+        pump(50);
+        EXPECT_EQ(state.getHostParameter(index), 9);
+    }
+
+    FileMan::responder = [file](FileMan::Kind, const juce::String&) { return file; };
+    e.main->handleArrangementMenu(21);
+    ASSERT_TRUE(waitFor([&] { return state.getHostParameter(index) == 7; }));
+    FileMan::responder = nullptr;
+    file.deleteFile();
+}
+
+TEST(MainComp, HostProgramSlotDialogRenamesTheSlotAndFollowsTheHost)
+{
+    Editor e;
+    e.main->showAbout(false);
+    e.main->handleTab(729);
+    auto* dialog = e.main->getHostSlotDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(e.state().hostProgramDialogOpen);
+    EXPECT_EQ(dialog->getNumber(), e.processor->getCurrentProgram() + 1);
+
+    // The host picks another host program while the dialog is open.
+    ASSERT_TRUE(e.processor->hostProgramSlotUpdater != nullptr);
+    e.processor->hostProgramSlotUpdater(4, e.processor->getProgramName(4));
+    EXPECT_EQ(dialog->getNumber(), 5);
+
+    dialog->editor.setText("Late Night Set");
+    dialog->okButton.sendChangeMessage();
+    ASSERT_TRUE(waitFor([&] { return e.main->getHostSlotDialog() == nullptr; }));
+    EXPECT_EQ(e.processor->getProgramName(4).trimEnd(), "Late Night Set");
+    EXPECT_FALSE(e.state().hostProgramDialogOpen);
+    EXPECT_TRUE(e.processor->hostProgramSlotUpdater == nullptr);
+}
