@@ -68,21 +68,48 @@ MainComp::MainComp(PlugSEAudioProcessor& p)
     state.requestIdentity();
     ready = true;
 
-    mixer = std::make_unique<ChMixerComp>(state);
-    addChildComponent(*mixer);
-    mixer->addChangeListener(this);
-    showMixer();
-
     if (!state.splashShown)
     {
         showAbout(true, splashMs);
         state.splashShown = true;
     }
-
     refreshFromModel();
+    layoutFrame();
 
+    // The window shows its frame and the splash first; the pages are built
+    // right after that first paint (or at once when nothing is on screen), so
+    // the user sees the application as early as possible.
+    juce::Component::SafePointer<MainComp> safe(this);
+    juce::MessageManager::callAsync(
+        [safe]
+        {
+            if (safe == nullptr)
+                return;
+            if (!safe->isShowing())
+                safe->finishStartUp();
+            else
+                juce::Timer::callAfterDelay(250,
+                                            [safe]
+                                            {
+                                                if (safe != nullptr)
+                                                    safe->finishStartUp();
+                                            });
+        });
+}
+
+void MainComp::finishStartUp()
+{
+    if (mixer != nullptr)
+        return;
+    mixer = std::make_unique<ChMixerComp>(state);
+    addChildComponent(*mixer);
+    mixer->addChangeListener(this);
+    showMixer();
+    refreshFromModel();
     if (!state.isIdentified())
         openConnectionPanel();
+    if (aboutPanel != nullptr)
+        aboutPanel->toFront(false);
     layoutFrame();
 }
 
@@ -108,6 +135,17 @@ MainComp::~MainComp()
 
 void MainComp::paint(juce::Graphics& g)
 {
+    if (mixer == nullptr && !startUpScheduled)
+    {
+        startUpScheduled = true;
+        juce::Component::SafePointer<MainComp> safe(this);
+        juce::MessageManager::callAsync(
+            [safe]
+            {
+                if (safe != nullptr)
+                    safe->finishStartUp();
+            });
+    }
     g.fillAll(juce::Colour(0xFF191919));
     if (frameTexture.isValid())
         g.drawImage(frameTexture, 0, 0, getWidth(), 64, 0, 0, frameTexture.getWidth(),
@@ -179,6 +217,11 @@ juce::String MainComp::getStatusText() const
 
 void MainComp::showMixer()
 {
+    if (mixer == nullptr)
+    {
+        finishStartUp();
+        return;
+    }
     hideAllPages();
     mixer->show(contentArea());
     mixer->refreshAll();

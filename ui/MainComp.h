@@ -55,6 +55,11 @@ public:
 
     void setMainWindow(juce::DocumentWindow* window) { mainWindow = window; }
 
+    // Builds the pages (the mixer first) and opens the connection panel when
+    // no instrument has answered yet; runs once, just after the first paint.
+    void finishStartUp();
+    bool isStartUpFinished() const { return mixer != nullptr; }
+
     void paint(juce::Graphics& g) override;
     void resized() override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
@@ -143,6 +148,7 @@ private:
     int modeCheck = 0; // 2305 while a mode check is armed
     bool aboutShown = false;
     bool ready = false;
+    bool startUpScheduled = false;
     juce::Point<int> windowAtDragStart;
     juce::Point<int> lastDragStart;
     juce::Image logo, bottomShade, frameTexture;

@@ -58,6 +58,8 @@ struct Editor
         processor = std::make_unique<PlugSEAudioProcessor>();
         main = std::make_unique<MainComp>(*processor);
         main->setSize(1024, 768);
+        // Nothing is on screen here: the pages are built on the next message.
+        EXPECT_TRUE(waitFor([&] { return main->isStartUpFinished(); }));
     }
 
     ~Editor()

@@ -495,6 +495,7 @@ TEST(ProgramSelectionPick, APickBecomesTheChannelsProgramAndIsSentOnce)
                 state.setHostParameterQuiet(4 * 16 + 11, before, false);
 
             MainComp main(processor);
+            main.finishStartUp();
             main.closeConnectionPanel(); // its identity polls are not under test
             state.setCurrentChannel(5);
             main.setMode(1);

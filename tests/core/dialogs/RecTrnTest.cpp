@@ -316,6 +316,7 @@ TEST(RecTrn, TheMidiPageOpensItInReceiveOrTransmitMode)
     PortListGuard guard;
     PlugSEAudioProcessor processor;
     MainComp main(processor);
+    main.finishStartUp();
     for (const int mode : {ProgBar::receiveMode, ProgBar::transmitMode})
     {
         main.showMidiPage(true);
