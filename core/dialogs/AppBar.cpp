@@ -17,14 +17,14 @@ const TabSpec tabSpecs[] = {{"PROGRAM", 301, 50, 96},   {"MULTI", 302, 151, 96},
 
 AppBar::AppBar()
 {
-    for (const auto& spec : tabSpecs)
+    for (const auto& plan : tabSpecs)
     {
-        auto tab = std::make_unique<StsBut>(spec.label, spec.code, 9, 13.0f);
+        auto tab = std::make_unique<StsBut>(plan.label, plan.code, 9, 13.0f);
         tab->textColour = juce::Colour(0xffeeeeee);
         // Only the two mode tabs latch, so only they carry a lamp.
-        tab->hasLamp = spec.code == 301 || spec.code == 302;
+        tab->hasLamp = plan.code == 301 || plan.code == 302;
         tab->shadow = true;
-        tab->setBounds(spec.x, 12, spec.width, 44);
+        tab->setBounds(plan.x, 12, plan.width, 44);
         tab->addChangeListener(this);
         addAndMakeVisible(*tab);
         tabs.push_back(std::move(tab));

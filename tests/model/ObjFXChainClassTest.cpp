@@ -18,11 +18,11 @@ void loadChains(ObjFXChainClass& chains, const std::map<int, Bytes>& records)
 
 Bytes chain(std::vector<int> types, int marker = 30)
 {
-    FxSpec spec;
-    spec.types = std::move(types);
-    spec.marker = marker;
-    spec.parameters = {{40, 12, "Mix"}, {41, 255, "Time"}};
-    return fxChainRecord(spec);
+    FxSpec plan;
+    plan.types = std::move(types);
+    plan.marker = marker;
+    plan.parameters = {{40, 12, "Mix"}, {41, 255, "Time"}};
+    return fxChainRecord(plan);
 }
 } // namespace
 

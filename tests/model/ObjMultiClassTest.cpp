@@ -12,9 +12,9 @@ namespace
 {
 MultiSpec fourZones(bool extended)
 {
-    MultiSpec spec;
-    spec.extended = extended;
-    spec.zones.clear();
+    MultiSpec plan;
+    plan.extended = extended;
+    plan.zones.clear();
     for (int i = 0; i < 4; ++i)
     {
         ZoneSpec z;
@@ -28,9 +28,9 @@ MultiSpec fourZones(bool extended)
         z.controllers[24] = (i % 2 == 0);
         z.switches[5] = z.switches[8] = z.switches[29] = true;
         z.switches[0] = (i == 3);
-        spec.zones.push_back(z);
+        plan.zones.push_back(z);
     }
-    return spec;
+    return plan;
 }
 
 ObjMultiClass& loadedMulti(ObjMultiClass& multi, const Bytes& record)
@@ -195,10 +195,10 @@ TEST(ObjMulti, TempoOfTheFortyFourByteBlock)
     };
     for (const auto& c : {Case{19, 120}, Case{20, 0}, Case{12000, 120}, Case{40000, 400}, Case{0, 120}})
     {
-        auto spec = fourZones(true);
-        spec.zones[0].tempoHundredths = c.stored;
+        auto plan = fourZones(true);
+        plan.zones[0].tempoHundredths = c.stored;
         ObjMultiClass multi;
-        loadedMulti(multi, multiRecord(spec));
+        loadedMulti(multi, multiRecord(plan));
         EXPECT_EQ(multi.readParameter(0, 35, 292), c.shown) << c.stored;
     }
 }
@@ -208,10 +208,10 @@ TEST(ObjMulti, SequenceFractionIsTheTempoModHundred)
     // Bytes 0x01 0x2C (300) give 0; 0x2E 0xE0 (12000) give 0; 12345 gives 45.
     for (auto [stored, fraction] : {std::pair{300, 0}, std::pair{12000, 0}, std::pair{12345, 45}})
     {
-        auto spec = fourZones(true);
-        spec.zones[1].tempoHundredths = stored;
+        auto plan = fourZones(true);
+        plan.zones[1].tempoHundredths = stored;
         ObjMultiClass multi;
-        loadedMulti(multi, multiRecord(spec));
+        loadedMulti(multi, multiRecord(plan));
         EXPECT_EQ(multi.readParameter(1, 470, 18), fraction) << stored;
     }
 }

@@ -16,12 +16,12 @@ void loadPrograms(ObjProgramBankClass& programs, const std::map<int, Bytes>& rec
 
 ProgramSpec withLists(int layers)
 {
-    ProgramSpec spec;
-    spec.layers = layers;
-    spec.parameters = {{1, 12, "Cutoff"}, {2, 200, std::string("Reso\0", 5)}, {3, 1, ""}};
-    spec.assignments = {{1, 1, 64, 12}, {4, 2, -1, 13}, {0, 3, 0, 1}};
-    spec.trailer = Bytes(17, 0xAB);
-    return spec;
+    ProgramSpec plan;
+    plan.layers = layers;
+    plan.parameters = {{1, 12, "Cutoff"}, {2, 200, std::string("Reso\0", 5)}, {3, 1, ""}};
+    plan.assignments = {{1, 1, 64, 12}, {4, 2, -1, 13}, {0, 3, 0, 1}};
+    plan.trailer = Bytes(17, 0xAB);
+    return plan;
 }
 } // namespace
 
@@ -95,9 +95,9 @@ TEST(ObjProgramBank, CommonExportIsCommonBlockThenRawName)
 
 TEST(ObjProgramBank, LayerReadsAndLabels)
 {
-    auto spec = withLists(3);
-    spec.organ = true;
-    auto record = programRecord(spec);
+    auto plan = withLists(3);
+    plan.organ = true;
+    auto record = programRecord(plan);
     // Layer 1 unnamed (placeholder), layer 2 twenty spaces.
     const char* placeholder = "LayerNameHere0123456";
     std::copy(placeholder, placeholder + 20, record.begin() + 249 + 318 + 290);
@@ -137,11 +137,11 @@ TEST(ObjProgramBank, CategoryAndSubcategoryTexts)
         {20, 1, "MISC", ""},           {25, 1, "25", ""},           {1, 5, "PIANO", ""}};
     for (const auto& c : cases)
     {
-        ProgramSpec spec;
-        spec.category = c.category;
-        spec.subcategory = c.subcategory;
+        ProgramSpec plan;
+        plan.category = c.category;
+        plan.subcategory = c.subcategory;
         ObjProgramBankClass programs;
-        loadPrograms(programs, {{9, programRecord(spec)}});
+        loadPrograms(programs, {{9, programRecord(plan)}});
         EXPECT_EQ(programs.categoryText(9), c.text) << c.category;
         EXPECT_EQ(programs.subcategoryText(9), c.subText) << c.category << "/" << c.subcategory;
         EXPECT_EQ(toren::programCategoryText(c.category), c.text);

@@ -11,13 +11,13 @@ namespace
 {
 ProgramSpec organSpec(int layers)
 {
-    ProgramSpec spec;
-    spec.layers = layers;
-    spec.organ = true;
-    spec.parameters = {{1, 12, "Drawbar 16'"}, {2, 13, std::string("\nDrawbar 5 1/3'\0", 16)}};
+    ProgramSpec plan;
+    plan.layers = layers;
+    plan.organ = true;
+    plan.parameters = {{1, 12, "Drawbar 16'"}, {2, 13, std::string("\nDrawbar 5 1/3'\0", 16)}};
     for (int j = 0; j < 9; ++j)
-        spec.assignments.push_back({0, j + 1, 100 + j, j < 2 ? 12 + j : 20 + j});
-    return spec;
+        plan.assignments.push_back({0, j + 1, 100 + j, j < 2 ? 12 + j : 20 + j});
+    return plan;
 }
 
 struct ChangeCounter : juce::ChangeListener
@@ -174,10 +174,10 @@ TEST(ObjProgramEdit, VirtualParameterListAndAssignments)
 
 TEST(ObjProgramEdit, ShortBlocksReadZero)
 {
-    ProgramSpec spec; // block A of 4 bytes, block B of 4 bytes
-    spec.assignments = {{0, 1, 5, 12}, {0, 2, 6, 13}, {0, 3, 7, 22}}; // 16 bytes: still short
+    ProgramSpec plan; // block A of 4 bytes, block B of 4 bytes
+    plan.assignments = {{0, 1, 5, 12}, {0, 2, 6, 13}, {0, 3, 7, 22}}; // 16 bytes: still short
     ObjProgramEditClass edit;
-    edit.setRecord(toBlock(programRecord(spec)));
+    edit.setRecord(toBlock(programRecord(plan)));
     EXPECT_EQ(edit.blockASize(), 4);
     EXPECT_EQ(edit.blockAEntryCount(), 0);
     EXPECT_EQ(edit.blockBSize(), 16);

@@ -106,17 +106,17 @@ static void appendList(Bytes& r, int word, const std::vector<VirtualParameter>& 
     }
 }
 
-Bytes programRecord(const ProgramSpec& spec)
+Bytes programRecord(const ProgramSpec& plan)
 {
-    Bytes r = name20(spec.name);
+    Bytes r = name20(plan.name);
     r.resize(249, 0);
     put(r, 20, {'Z', 'P', '8', 4, 7});
-    put(r, 30, {spec.category, spec.subcategory});
-    put(r, 60, {spec.layers});
+    put(r, 30, {plan.category, plan.subcategory});
+    put(r, 60, {plan.layers});
     put(r, 62, {2});
     put(r, 78, {0xFE});
-    put(r, 157, {spec.organ ? 'x' : 'm'});
-    for (int i = 0; i < spec.layers; ++i)
+    put(r, 157, {plan.organ ? 'x' : 'm'});
+    for (int i = 0; i < plan.layers; ++i)
     {
         Bytes layer(318, 0);
         put(layer, 2, {36 + i, 96});
@@ -128,16 +128,16 @@ Bytes programRecord(const ProgramSpec& spec)
         std::copy(rfu, rfu + 8, layer.begin() + 310);
         r.insert(r.end(), layer.begin(), layer.end());
     }
-    if (spec.layers < 32)
+    if (plan.layers < 32)
         r.push_back(0);
-    appendList(r, 258, spec.parameters);
+    appendList(r, 258, plan.parameters);
     const size_t q = r.size();
     putU16(r, q, 3);
-    putU16(r, q + 2, static_cast<int>(spec.assignments.size()));
-    for (const auto& a : spec.assignments)
+    putU16(r, q + 2, static_cast<int>(plan.assignments.size()));
+    for (const auto& a : plan.assignments)
         r.insert(r.end(), {static_cast<uint8_t>(a.subsystem), static_cast<uint8_t>(a.uniqueId),
                            static_cast<uint8_t>(a.value), static_cast<uint8_t>(a.controller)});
-    r.insert(r.end(), spec.trailer.begin(), spec.trailer.end());
+    r.insert(r.end(), plan.trailer.begin(), plan.trailer.end());
     return r;
 }
 
@@ -251,14 +251,14 @@ Bytes zoneBytes(const ZoneSpec& zone, bool extended, int zoneIndex)
     return z;
 }
 
-Bytes multiRecord(const MultiSpec& spec)
+Bytes multiRecord(const MultiSpec& plan)
 {
-    const bool ext = spec.extended;
-    Bytes r = name20(spec.name);
+    const bool ext = plan.extended;
+    Bytes r = name20(plan.name);
     r.resize(ext ? 462 : 369, 0);
-    const int minor = spec.versionMinor >= 0 ? spec.versionMinor : (ext ? 11 : 10);
+    const int minor = plan.versionMinor >= 0 ? plan.versionMinor : (ext ? 11 : 10);
     put(r, 20, {'Z', 'P', '8', 3, minor});
-    r[ext ? 67 : 49] = static_cast<uint8_t>(spec.zones.size());
+    r[ext ? 67 : 49] = static_cast<uint8_t>(plan.zones.size());
     put(r, 39, {5});
     put(r, 46, {15, 0, 16});
     const size_t b = ext ? 68 : 50;
@@ -277,29 +277,29 @@ Bytes multiRecord(const MultiSpec& spec)
     r[ext ? 303u : 219u] = 0;
     r[ext ? 312u : 224u] = 200;
     r[ext ? 313u : 225u] = 100;
-    for (size_t i = 0; i < spec.zones.size(); ++i)
+    for (size_t i = 0; i < plan.zones.size(); ++i)
     {
-        const auto z = zoneBytes(spec.zones[i], ext, static_cast<int>(i));
+        const auto z = zoneBytes(plan.zones[i], ext, static_cast<int>(i));
         r.insert(r.end(), z.begin(), z.end());
     }
     return r;
 }
 
-Bytes fxChainRecord(const FxSpec& spec)
+Bytes fxChainRecord(const FxSpec& plan)
 {
-    Bytes r = name20(spec.name);
-    r.resize(static_cast<size_t>(spec.marker) + 350, 0);
-    put(r, static_cast<size_t>(spec.marker) - 2, {0, 0, 20});
-    r[static_cast<size_t>(spec.marker) + 349] = static_cast<uint8_t>(spec.types.size());
-    for (int type : spec.types)
+    Bytes r = name20(plan.name);
+    r.resize(static_cast<size_t>(plan.marker) + 350, 0);
+    put(r, static_cast<size_t>(plan.marker) - 2, {0, 0, 20});
+    r[static_cast<size_t>(plan.marker) + 349] = static_cast<uint8_t>(plan.types.size());
+    for (int type : plan.types)
     {
         const size_t at = r.size();
-        r.resize(at + 8 + 2 * static_cast<size_t>(spec.words), 0x5A);
+        r.resize(at + 8 + 2 * static_cast<size_t>(plan.words), 0x5A);
         putU16(r, at, type);
         put(r, at + 2, {0, 0, 0, 0});
-        putU16(r, at + 6, spec.words);
+        putU16(r, at + 6, plan.words);
     }
-    appendList(r, 258, spec.parameters);
+    appendList(r, 258, plan.parameters);
     return r;
 }
 

@@ -58,7 +58,7 @@ struct ProgramSpec
     Bytes trailer;
 };
 
-Bytes programRecord(const ProgramSpec& spec);
+Bytes programRecord(const ProgramSpec& plan);
 
 // Multi records: zones walk to exactly the record length.
 struct ZoneSpec
@@ -84,7 +84,7 @@ struct MultiSpec
 };
 
 Bytes zoneBytes(const ZoneSpec& zone, bool extended, int zoneIndex);
-Bytes multiRecord(const MultiSpec& spec);
+Bytes multiRecord(const MultiSpec& plan);
 
 // FX chain records: marker at P, effects of the given types with w words,
 // then a parameter list in block-A form.
@@ -97,7 +97,7 @@ struct FxSpec
     std::vector<VirtualParameter> parameters;
 };
 
-Bytes fxChainRecord(const FxSpec& spec);
+Bytes fxChainRecord(const FxSpec& plan);
 
 // The effect-type table as the application carries it.
 juce::MemoryBlock effectTypeTable();

@@ -29,10 +29,10 @@ void removeBankFiles()
 
 modeltest::Bytes program(const std::string& name, int category, int level, int pan, int insert)
 {
-    modeltest::ProgramSpec spec;
-    spec.name = name;
-    spec.category = category;
-    auto r = modeltest::programRecord(spec);
+    modeltest::ProgramSpec plan;
+    plan.name = name;
+    plan.category = category;
+    auto r = modeltest::programRecord(plan);
     modeltest::put(r, 80, {level & 0xFF});
     modeltest::put(r, 83, {pan & 0xFF});
     modeltest::putU16(r, 109, insert);
@@ -125,10 +125,10 @@ struct MixerPage : ::testing::Test
 
     static modeltest::Bytes chain(const std::string& name)
     {
-        modeltest::FxSpec spec;
-        spec.name = name;
-        spec.types = {1};
-        return modeltest::fxChainRecord(spec);
+        modeltest::FxSpec plan;
+        plan.name = name;
+        plan.types = {1};
+        return modeltest::fxChainRecord(plan);
     }
 };
 } // namespace

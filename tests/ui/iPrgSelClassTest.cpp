@@ -33,10 +33,10 @@ void removeBankFiles()
 // Stores a program into a framed slot of the bank (user slots are framed empty).
 void storeProgram(ObjectBank& bank, int id, const std::string& name, int category)
 {
-    modeltest::ProgramSpec spec;
-    spec.name = name;
-    spec.category = category;
-    const auto record = modeltest::programRecord(spec);
+    modeltest::ProgramSpec plan;
+    plan.name = name;
+    plan.category = category;
+    const auto record = modeltest::programRecord(plan);
     bank.replaceRecord(id, modeltest::toBlock(modeltest::Bytes(record.begin(), record.begin() + 20)),
                        modeltest::toBlock(modeltest::Bytes(record.begin() + 20, record.end())));
     ASSERT_TRUE(bank.isOccupied(id)) << id;

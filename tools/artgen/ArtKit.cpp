@@ -186,9 +186,9 @@ void led(juce::Graphics& g, juce::Rectangle<float> r, float corner, bool lit, ju
     g.fillRoundedRectangle(lens, juce::jmax(0.0f, corner - 0.5f));
     // Specular dot on the lens.
     g.setColour(juce::Colours::white.withAlpha(lit ? 0.55f : 0.16f));
-    auto spec =
+    auto plan =
         lens.withHeight(lens.getHeight() * 0.35f).reduced(lens.getWidth() * 0.2f, 0).translated(0, 0.5f);
-    g.fillRoundedRectangle(spec, spec.getHeight() * 0.5f);
+    g.fillRoundedRectangle(plan, plan.getHeight() * 0.5f);
 }
 
 juce::Colour mix(juce::Colour a, juce::Colour b, float t)

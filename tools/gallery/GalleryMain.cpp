@@ -222,7 +222,7 @@ public:
         addAndMakeVisible(slotStrip);
 
         // The parameter cells, one of each look, on a second panel.
-        struct Spec
+        struct Plan
         {
             int style;
             const char* label;
@@ -230,7 +230,7 @@ public:
             float x, y, w, h;
             bool showLabel;
         };
-        const Spec specs[] = {{3, "Cutoff", 127, 90, 40, 720, 70, 90, true},
+        const Plan plans[] = {{3, "Cutoff", 127, 90, 40, 720, 70, 90, true},
                               {3, "Reso", 127, 20, 120, 720, 70, 90, true},
                               {4, "Volume", 127, 100, 200, 702, 50, 188, true},
                               {40, "Balance", 127, 64, 270, 720, 180, 60, true},
@@ -244,7 +244,7 @@ public:
                               {52, "Send", 1, 1, 340, 800, 60, 38, true},
                               {53, "Text", 127, 42, 270, 850, 130, 20, false},
                               {54, "Velocity Curve", 127, 64, 40, 840, 180, 24, false}};
-        for (const auto& sp : specs)
+        for (const auto& sp : plans)
         {
             auto q = std::make_unique<QuelCont>(state);
             q->setup(1, sp.label, sp.max, 0, 0);

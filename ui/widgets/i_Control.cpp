@@ -59,10 +59,10 @@ i_Control::i_Control()
     viewButton.setBounds(928, 550, 60, 25);
     viewButton.addChangeListener(this);
     addAndMakeVisible(viewButton);
-    for (const auto& spec : keySpecs)
+    for (const auto& plan : keySpecs)
     {
-        auto key = std::make_unique<StsBut>(spec.caption, spec.id, 140, spec.font);
-        key->setBounds(spec.x, spec.y, spec.w, spec.h);
+        auto key = std::make_unique<StsBut>(plan.caption, plan.id, 140, plan.font);
+        key->setBounds(plan.x, plan.y, plan.w, plan.h);
         key->addChangeListener(this);
         addAndMakeVisible(*key);
         keys.push_back(std::move(key));

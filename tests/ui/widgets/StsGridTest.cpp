@@ -23,10 +23,10 @@ struct StsGridTest : ::testing::Test
         std::map<int, modeltest::Bytes> programs;
         for (int id = 1; id <= 40; ++id)
         {
-            modeltest::ProgramSpec spec;
-            spec.name = "Program " + std::to_string(id);
-            spec.category = id % 20 + 1;
-            programs[id] = modeltest::programRecord(spec);
+            modeltest::ProgramSpec plan;
+            plan.name = "Program " + std::to_string(id);
+            plan.category = id % 20 + 1;
+            programs[id] = modeltest::programRecord(plan);
         }
         const auto image = modeltest::bankImage(138, 60, programs);
         bank.load(138, image.data(), image.size(), 60);

@@ -58,11 +58,11 @@ TEST(WidgetSnapshotTest, Buttons)
         const char* caption;
         bool on;
         int x, y, w, h;
-    } specs[] = {{7, "ZONE 1", true, 10, 10, 96, 24},    {9, "EDIT", false, 116, 8, 96, 30},
+    } plans[] = {{7, "ZONE 1", true, 10, 10, 96, 24},    {9, "EDIT", false, 116, 8, 96, 30},
                  {6, "Velocity", true, 222, 4, 100, 36}, {1, "Check box", true, 10, 50, 100, 20},
                  {130, "WRITE", false, 116, 54, 96, 22}, {140, "CANCEL", false, 222, 54, 96, 22},
                  {2, "Caption", false, 10, 90, 96, 24},  {1, "Off", false, 116, 92, 100, 20}};
-    for (const auto& s : specs)
+    for (const auto& s : plans)
     {
         auto& b = board.add(std::make_unique<StsBut>(s.caption, 1, s.style, 13.0f));
         b.setBounds(s.x, s.y, s.w, s.h);
