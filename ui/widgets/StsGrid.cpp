@@ -7,7 +7,7 @@
 #include "ui/widgets/TorenLookAndFeel.h"
 
 StsGrid::StsGrid(const ObjectBank& objects)
-    : bank(objects), background(ArtworkStore::get(ArtId::gridBackground)),
+    : RowScroller(34), bank(objects), background(ArtworkStore::get(ArtId::gridBackground)),
       track(ArtworkStore::get(ArtId::gridTrack)), thumb(ArtworkStore::get(ArtId::gridThumb)),
       trackTop(ArtworkStore::get(ArtId::gridTrackTop)), trackBottom(ArtworkStore::get(ArtId::gridTrackBottom))
 {
@@ -89,7 +89,7 @@ void StsGrid::queue(int type)
 
 juce::Rectangle<int> StsGrid::rowBounds(int row) const
 {
-    return {0, (row - topRow) * rowHeight, getWidth() - (allFit() ? 0 : trackWidth), rowHeight};
+    return {0, (row - topRow) * rowHeight, getWidth() - (allFit() ? 0 : stripWidth), rowHeight};
 }
 
 void StsGrid::selectRow(int row)
@@ -125,25 +125,6 @@ void StsGrid::selectValue(int value, bool notify)
         queue(7);
 }
 
-void StsGrid::scrollBy(int delta)
-{
-    const int newTop = juce::jlimit(0, juce::jmax(0, rows - visibleRows()), topRow + delta);
-    if (newTop != topRow)
-    {
-        topRow = newTop;
-        repaint();
-    }
-}
-
-void StsGrid::scrollToShow(int row)
-{
-    const int visible = juce::jmax(1, visibleRows());
-    if (row < topRow)
-        scrollBy(row - topRow);
-    else if (row >= topRow + visible)
-        scrollBy(row - (topRow + visible - 1));
-}
-
 int StsGrid::columnAt(int x) const
 {
     int left = 0;
@@ -157,88 +138,26 @@ int StsGrid::columnAt(int x) const
     return -1;
 }
 
-float StsGrid::thumbTop() const
-{
-    const int hidden = rows - visibleRows();
-    return hidden > 0
-               ? static_cast<float>(trackLength()) * static_cast<float>(topRow) / static_cast<float>(hidden)
-               : 0.0f;
-}
-
 void StsGrid::mouseDown(const juce::MouseEvent& e)
 {
-    selecting = thumbDragging = false;
     grabKeyboardFocus();
-    const int column = columnAt(e.x);
-    if (e.x > 0 && e.x < getWidth() - trackWidth)
-    {
-        if (rows <= 0)
-            return;
-        selecting = true;
-        selectRow(juce::jlimit(0, rows - 1, e.y / rowHeight + topRow));
-        queue(7);
-        if (e.mods.isRightButtonDown())
-            queue(column == 2 ? 88 : 91);
-    }
-    else if (e.x >= getWidth() - trackWidth && !allFit())
-    {
-        const float top = thumbTop();
-        if (e.y >= top && e.y <= top + thumbHeight)
-            thumbDragging = true;
-        else
-        {
-            repeatDirection = e.y < top ? -1 : 1;
-            scrollBy(repeatDirection);
-            startTimer(repeatMs);
-        }
-    }
+    RowScroller::mouseDown(e);
 }
 
-void StsGrid::mouseDrag(const juce::MouseEvent& e)
+void StsGrid::rowPressed(int row, const juce::MouseEvent& e)
 {
-    if (thumbDragging)
-    {
-        const int length = trackLength();
-        if (length > 0)
-        {
-            const int along = juce::jlimit(0, length, e.y + 20 - thumbHeight);
-            scrollBy((rows - visibleRows()) * along / length - topRow);
-        }
-    }
-    else if (selecting)
-    {
-        if (e.y > getHeight())
-            scrollBy(1);
-        else if (e.y < 0)
-            scrollBy(-1);
-    }
-}
-
-void StsGrid::mouseUp(const juce::MouseEvent&)
-{
-    stopTimer();
-    selecting = thumbDragging = false;
+    selectRow(row);
+    queue(7);
+    if (e.mods.isRightButtonDown())
+        queue(columnAt(e.x) == 2 ? 88 : 91);
 }
 
 void StsGrid::mouseDoubleClick(const juce::MouseEvent& e)
 {
-    if (rows <= 0 || e.x <= 0 || e.x >= getWidth() - trackWidth)
+    if (rows <= 0 || !inRows(e.x))
         return;
     queue(72);
     queue(13);
-}
-
-void StsGrid::mouseWheelMove(const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
-{
-    if (wheel.deltaY < 0)
-        scrollBy(1);
-    else if (wheel.deltaY > 0)
-        scrollBy(-1);
-}
-
-void StsGrid::timerCallback()
-{
-    scrollBy(repeatDirection);
 }
 
 juce::PopupMenu StsGrid::categoryMenu()
@@ -333,10 +252,10 @@ void StsGrid::paint(juce::Graphics& g)
 
     if (!allFit())
     {
-        const int x = getWidth() - trackWidth;
+        const int x = getWidth() - stripWidth;
         const int capH = trackTop.isValid() ? trackTop.getHeight() : 0;
         if (track.isValid())
-            g.drawImage(track, x, capH, trackWidth, getHeight() - 2 * capH, 0, 0, track.getWidth(),
+            g.drawImage(track, x, capH, stripWidth, getHeight() - 2 * capH, 0, 0, track.getWidth(),
                         track.getHeight());
         if (trackTop.isValid())
             g.drawImageAt(trackTop, x, 0);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "ui/widgets/RowScroller.h"
 
 #include <vector>
 
@@ -13,7 +13,7 @@ class ObjectBank;
 //   7 the user selected a row, 72 then 13 a double click, 14 a row selected
 //   by the owner (selectIndex), 88 / 91 a right-button press over a row (88
 //   in the third column).
-class StsGrid : public juce::Component, public juce::ChangeBroadcaster, private juce::Timer
+class StsGrid : public RowScroller, public juce::ChangeBroadcaster
 {
 public:
     explicit StsGrid(const ObjectBank& bank);
@@ -38,41 +38,26 @@ public:
 
     int getSelectedRow() const { return selectedRow; }
     int getSelectedValue() const { return selectedValue; }
-    int getTopRow() const { return topRow; }
     int getRows() const { return rows; }
     int itemAt(int row) const { return row >= 0 && row < items.size() ? items[row] : 0; }
-    int visibleRows() const { return rowHeight > 0 ? getHeight() / rowHeight : 0; }
     int columnAt(int x) const;
     juce::Rectangle<int> rowBounds(int row) const;
-    float thumbTop() const;
-
-    void scrollBy(int delta);
 
     void paint(juce::Graphics& g) override;
     void mouseDown(const juce::MouseEvent& e) override;
-    void mouseDrag(const juce::MouseEvent& e) override;
-    void mouseUp(const juce::MouseEvent& e) override;
     void mouseDoubleClick(const juce::MouseEvent& e) override;
-    void mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
 
     juce::Array<juce::int64> eventQueue;
-    int rowHeight = 34;
     float numberFontSize = 14.0f, nameFontSize = 15.0f, categoryFontSize = 11.0f;
     juce::Colour selectedTint{0x22606060}, evenTint{0x11303030}, oddTint{0x11050505};
     juce::Colour numberColour{0xffaaaaaa}, nameColour{0xffcccccc}, categoryColour{0xffbbbbbb},
         selectedTextColour{0xffeeeeee}, separatorColour{0xff555555};
 
-    static constexpr int trackWidth = 30;
-    static constexpr int thumbHeight = 43;
-    static constexpr int repeatMs = 200;
-
 private:
-    void timerCallback() override;
+    int rowCount() const override { return rows; }
+    void rowPressed(int row, const juce::MouseEvent& e) override;
     void queue(int type);
     void selectRow(int row);
-    void scrollToShow(int row);
-    bool allFit() const { return getHeight() >= rowHeight * rows; }
-    int trackLength() const { return rowHeight * visibleRows() - thumbHeight; }
     void paintRow(juce::Graphics& g, int row, juce::Rectangle<int> box) const;
 
     const ObjectBank& bank;
@@ -80,12 +65,9 @@ private:
     int rows = 128;
     int selectedRow = -1;
     int selectedValue = 0;
-    int topRow = 0;
     std::vector<int> columns{50, 190};
     juce::Point<int> placed;
     int placedWidth = 0, placedHeight = 0;
-    bool selecting = false, thumbDragging = false;
-    int repeatDirection = 0;
     int id = 0, subNumber = 0;
     juce::Image background, track, thumb, trackTop, trackBottom;
 

@@ -4,7 +4,10 @@
 #include "ui/widgets/EventWord.h"
 #include "ui/widgets/TorenLookAndFeel.h"
 
-i_Grid::i_Grid() : track(ArtworkStore::get(ArtId::gridTrack)), thumb(ArtworkStore::get(ArtId::gridThumb)) {}
+i_Grid::i_Grid()
+    : RowScroller(30), track(ArtworkStore::get(ArtId::gridTrack)), thumb(ArtworkStore::get(ArtId::gridThumb))
+{
+}
 
 void i_Grid::setItems(const juce::StringArray& newTexts, const juce::Array<int>& newValues, int currentValue)
 {
@@ -51,104 +54,15 @@ void i_Grid::stepBy(int delta)
     selectIndex(juce::jlimit(0, values.size() - 1, (selected < 0 ? 0 : selected) + delta), true);
 }
 
-void i_Grid::scrollBy(int rows)
+void i_Grid::rowPressed(int row, const juce::MouseEvent&)
 {
-    const int newTop = juce::jlimit(0, juce::jmax(0, values.size() - visibleRows()), topRow + rows);
-    if (newTop != topRow)
-    {
-        topRow = newTop;
-        repaint();
-    }
-}
-
-void i_Grid::scrollToShow(int row)
-{
-    const int visible = juce::jmax(1, visibleRows());
-    if (row < topRow)
-        scrollBy(row - topRow);
-    else if (row >= topRow + visible)
-        scrollBy(row - (topRow + visible - 1));
-}
-
-float i_Grid::thumbTop() const
-{
-    const int visible = visibleRows();
-    const int hidden = values.size() - visible;
-    const float trackLength = static_cast<float>(rowHeight * visible - thumbHeight);
-    return hidden > 0 ? trackLength * static_cast<float>(topRow) / static_cast<float>(hidden) : 0.0f;
-}
-
-void i_Grid::mouseDown(const juce::MouseEvent& e)
-{
-    selecting = thumbDragging = false;
-    const int stripX = getWidth() - stripWidth;
-    if (e.x > 0 && e.x < stripX)
-    {
-        if (values.isEmpty())
-            return;
-        selecting = true;
-        selectIndex(juce::jlimit(0, values.size() - 1, e.y / rowHeight + topRow), true);
-    }
-    else if (e.x >= stripX && !allFit())
-    {
-        const float top = thumbTop();
-        if (e.y >= top && e.y <= top + thumbHeight)
-            thumbDragging = true;
-        else
-        {
-            repeatDirection = e.y < top ? -1 : 1;
-            scrollBy(repeatDirection);
-            startTimer(repeatMs);
-        }
-    }
-}
-
-void i_Grid::mouseDrag(const juce::MouseEvent& e)
-{
-    if (thumbDragging)
-    {
-        const int visible = visibleRows();
-        const float trackLength = static_cast<float>(rowHeight * visible - thumbHeight);
-        if (trackLength > 0)
-        {
-            const float along = juce::jlimit(0.0f, trackLength, static_cast<float>(e.y + 20 - thumbHeight));
-            const int newTop =
-                static_cast<int>(static_cast<float>(values.size() - visible) * along / trackLength);
-            scrollBy(newTop - topRow);
-        }
-    }
-    else if (selecting)
-    {
-        if (e.y > getHeight())
-            scrollBy(1);
-        else if (e.y < 0)
-            scrollBy(-1);
-    }
-}
-
-void i_Grid::mouseUp(const juce::MouseEvent&)
-{
-    stopTimer();
-    selecting = thumbDragging = false;
+    selectIndex(row, true);
 }
 
 void i_Grid::mouseDoubleClick(const juce::MouseEvent& e)
 {
-    if (e.x > 0 && e.x < getWidth() - stripWidth && selected >= 0)
+    if (inRows(e.x) && selected >= 0)
         queue(13);
-}
-
-void i_Grid::mouseWheelMove(const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
-{
-    if (wheel.deltaY < 0)
-        scrollBy(1);
-    else if (wheel.deltaY > 0)
-        scrollBy(-1);
-}
-
-void i_Grid::timerCallback()
-{
-    scrollBy(repeatDirection);
 }
 
 void i_Grid::paint(juce::Graphics& g)

@@ -106,7 +106,7 @@ TEST_F(ValueEntryPanelTest, DoubleClickOnARowSetsTheCellAndCloses)
     panel.open(1024, 768, cell);
     auto& grid = panel.getGrid();
     const int row = grid.getTopRow() + 5; // a row on screen
-    Mouse(grid).doubleClick(50, 5 * i_Grid::rowHeight + 5);
+    Mouse(grid).doubleClick(50, 5 * grid.rowHeight + 5);
     pump(30);
     EXPECT_EQ(cell.getValue(), row);
     EXPECT_FALSE(panel.isOpen());
