@@ -12,17 +12,9 @@ bool BankObjectStore::storeObject(int kind, int id, const juce::MemoryBlock& nam
     auto* holder = model.holderForKind(kind);
     if (holder == nullptr)
         return false;
-    auto& bank = holder->bank();
-    if (bank.image().isEmpty())
-    {
-        auto image = UserFiles::readBankFile(kind);
-        if (image.isEmpty())
-            image = FactoryData::blankImage(kind);
-        holder->loadBank(image);
-    }
-    if (id < 1 || bank.slotOffset(id) == 0)
+    model.frameBank(kind);
+    if (id < 1 || !holder->bank().replaceRecord(id, name20, body))
         return false;
-    bank.replaceRecord(id, name20, body);
     changed.insert(kind);
     return true;
 }
@@ -51,9 +43,8 @@ bool BankObjectStore::saveChangedKinds()
     bool ok = true;
     for (int kind : changed)
     {
-        auto* bank = model.bankForKind(kind);
-        if (bank != nullptr && !bank->image().isEmpty() && UserFiles::bankFileName(kind).isNotEmpty())
-            ok = UserFiles::writeBankFile(kind, bank->image()) && ok;
+        if (UserFiles::bankFileName(kind).isNotEmpty())
+            ok = model.writeBank(kind) && ok;
     }
     changed.clear();
     return ok;

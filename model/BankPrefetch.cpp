@@ -15,7 +15,7 @@ struct Prefetched
     std::mutex lock;
     bool started = false;
     std::future<void> worker;
-    std::map<int, juce::MemoryBlock> images;
+    std::map<int, std::pair<juce::MemoryBlock, bool>> images; // image, user file unreadable
 };
 
 Prefetched& prefetched()
@@ -25,9 +25,9 @@ Prefetched& prefetched()
 }
 } // namespace
 
-juce::MemoryBlock BankPrefetch::read(int kind)
+juce::MemoryBlock BankPrefetch::read(int kind, bool& userFileUnreadable)
 {
-    auto image = UserFiles::readBankFile(kind);
+    auto image = UserFiles::readBankFile(kind, &userFileUnreadable);
     if (image.isEmpty())
         image = FactoryData::builtInImage(kind);
     return image;
@@ -45,9 +45,12 @@ void BankPrefetch::start()
         p.worker = std::async(std::launch::async,
                               []
                               {
-                                  std::map<int, juce::MemoryBlock> images;
+                                  std::map<int, std::pair<juce::MemoryBlock, bool>> images;
                                   for (int kind : toren::factoryLoadOrder)
-                                      images[kind] = read(kind);
+                                  {
+                                      auto& entry = images[kind];
+                                      entry.first = read(kind, entry.second);
+                                  }
                                   auto& shared = prefetched();
                                   const std::lock_guard<std::mutex> l2(shared.lock);
                                   shared.images = std::move(images);
@@ -59,7 +62,7 @@ void BankPrefetch::start()
     }
 }
 
-bool BankPrefetch::take(int kind, juce::MemoryBlock& image)
+bool BankPrefetch::take(int kind, juce::MemoryBlock& image, bool& userFileUnreadable)
 {
     auto& p = prefetched();
     std::future<void> worker;
@@ -73,7 +76,8 @@ bool BankPrefetch::take(int kind, juce::MemoryBlock& image)
     const auto it = p.images.find(kind);
     if (it == p.images.end())
         return false;
-    image = std::move(it->second);
+    image = std::move(it->second.first);
+    userFileUnreadable = it->second.second;
     p.images.erase(it);
     return true;
 }

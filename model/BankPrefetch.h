@@ -15,8 +15,9 @@ public:
 
     // Hands over the prefetched image of a kind (waiting for the worker if it
     // is still busy) and forgets it: true when there was one.
-    static bool take(int kind, juce::MemoryBlock& image);
+    static bool take(int kind, juce::MemoryBlock& image, bool& userFileUnreadable);
 
-    // Reads the image start-up loads for a kind, as loadBanks does.
-    static juce::MemoryBlock read(int kind);
+    // Reads the image start-up loads for a kind, as loadBanks does; tells
+    // whether the user's file was there but could not be read.
+    static juce::MemoryBlock read(int kind, bool& userFileUnreadable);
 };

@@ -246,13 +246,13 @@ void ObjectBank::shiftOffsetsAfter(int id, int delta)
             offsets[i] += delta;
 }
 
-void ObjectBank::replaceRecord(int id, const juce::MemoryBlock& name20, const juce::MemoryBlock& body)
+bool ObjectBank::replaceRecord(int id, const juce::MemoryBlock& name20, const juce::MemoryBlock& body)
 {
     // Only a slot framed in the image, whose end is framed too, can take a
     // record: bytes stored anywhere else could never be read back and would
     // pile up in the saved file.
     if (offsetOf(id) <= 0 || offsetOf(id + 1) <= 0)
-        return;
+        return false;
 
     juce::MemoryBlock record;
     if (kindCode != toren::kind::algorithm)
@@ -264,12 +264,14 @@ void ObjectBank::replaceRecord(int id, const juce::MemoryBlock& name20, const ju
     }
     record.append(body.getData(), body.getSize());
     if (imageBytes.getSize() + record.getSize() > static_cast<size_t>(INT_MAX / 2))
-        return;
+        return false;
 
     removeRecord(id);
     const int at = offsetOf(id);
     imageBytes.insert(record.getData(), record.getSize(), static_cast<size_t>(at));
     shiftOffsetsAfter(id, static_cast<int>(record.getSize()));
+    ++editCount;
+    return true;
 }
 
 void ObjectBank::removeRecord(int id)
@@ -279,6 +281,7 @@ void ObjectBank::removeRecord(int id)
         return;
     imageBytes.removeSection(static_cast<size_t>(offsetOf(id)), static_cast<size_t>(length));
     shiftOffsetsAfter(id, -length);
+    ++editCount;
 }
 
 juce::Array<int> ObjectBank::listIds(int mode, int selector) const

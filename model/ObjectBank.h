@@ -40,9 +40,14 @@ public:
     int subcategory(int id) const;
 
     // Stores name20 + body (body alone for algorithms) at an ID whose slot is
-    // framed in the image; other IDs are not stored.
-    void replaceRecord(int id, const juce::MemoryBlock& name20, const juce::MemoryBlock& body);
+    // framed in the image; other IDs are not stored. True when stored.
+    bool replaceRecord(int id, const juce::MemoryBlock& name20, const juce::MemoryBlock& body);
     void removeRecord(int id);
+
+    // How many records were stored or removed since the bank was built: a
+    // bank whose count has not moved since it was loaded or saved holds
+    // nothing new.
+    int edits() const { return editCount; }
 
     juce::Array<int> listIds(int mode, int selector) const;
     juce::MemoryBlock copyRange(int id, int start, int count) const;
@@ -79,6 +84,7 @@ private:
     int lengthAdjust = 0;
     int frameLength = 28;
     int bodyStart = 14;
+    int editCount = 0;
 
     JUCE_LEAK_DETECTOR(ObjectBank)
 };

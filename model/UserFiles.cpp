@@ -79,7 +79,9 @@ bool UserFiles::writeFileAtomically(const juce::File& target, const void* data, 
         temp.deleteFile();
         return false;
     }
-    if (!temp.moveFileTo(target))
+    // Swaps the files in one step where the system can; on failure the old
+    // file is still in place and only the temporary copy goes.
+    if (!temp.replaceFileIn(target))
     {
         temp.deleteFile();
         return false;
@@ -166,17 +168,23 @@ juce::String UserFiles::bankFileName(int kind)
     return info != nullptr && info->fileName != nullptr ? juce::String(info->fileName) : juce::String();
 }
 
-juce::MemoryBlock UserFiles::readBankFile(int kind)
+juce::MemoryBlock UserFiles::readBankFile(int kind, bool* unreadable)
 {
+    if (unreadable != nullptr)
+        *unreadable = false;
     const auto name = bankFileName(kind);
     if (name.isEmpty())
         return {};
     const auto file = libraryFile(name);
-    if (!file.existsAsFile() || file.getSize() > maxBankFileSize)
+    if (!file.existsAsFile() || file.getSize() == 0)
         return {};
     juce::MemoryBlock data;
-    if (!file.loadFileAsData(data))
+    if (file.getSize() > maxBankFileSize || !file.loadFileAsData(data) || data.isEmpty())
+    {
+        if (unreadable != nullptr)
+            *unreadable = true;
         return {};
+    }
     return data;
 }
 

@@ -35,10 +35,11 @@ public:
     // Bank files ("TRN_Program_Data.dat" and its siblings): a bank image in
     // the tagged format. The file name of a kind, "" for kinds without one.
     static juce::String bankFileName(int kind);
-    // The whole file, or an empty block when it is missing (or unreadable or
-    // too large to be a bank); the caller then falls back to the built-in
-    // image.
-    static juce::MemoryBlock readBankFile(int kind);
+    // The whole file, or an empty block when it is missing, empty, unreadable
+    // or too large to be a bank; the caller then falls back to the built-in
+    // image. `unreadable` tells the last two apart: such a file still holds
+    // the user's objects and must not be written over.
+    static juce::MemoryBlock readBankFile(int kind, bool* unreadable = nullptr);
     // Written atomically: a failed write leaves the previous file intact.
     static bool writeBankFile(int kind, const juce::MemoryBlock& image);
 

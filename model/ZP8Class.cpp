@@ -83,11 +83,55 @@ void ZP8Class::loadBanks()
     for (int kind : toren::factoryLoadOrder)
     {
         juce::MemoryBlock image;
-        if (!BankPrefetch::take(kind, image))
-            image = BankPrefetch::read(kind);
+        bool unreadable = false;
+        if (!BankPrefetch::take(kind, image, unreadable))
+            image = BankPrefetch::read(kind, unreadable);
+        noteLoaded(kind, unreadable);
         holderForKind(kind)->loadBank(std::move(image));
+        savedEdits[kind] = holderForKind(kind)->bank().edits();
     }
     multiEdit->load(setups->bank(), 1);
+}
+
+void ZP8Class::noteLoaded(int kind, bool userFileUnreadable)
+{
+    if (userFileUnreadable)
+    {
+        unreadableFiles.insert(kind);
+        juce::Logger::writeToLog("Toren: " + UserFiles::bankFileName(kind) +
+                                 " could not be read; the built-in set stands in for it and the file is kept "
+                                 "as it is");
+    }
+    else
+        unreadableFiles.erase(kind);
+}
+
+bool ZP8Class::writeBank(int kind)
+{
+    auto* bank = bankForKind(kind);
+    // An empty image is a bank that was never loaded (songs, algorithms, or
+    // a run that ended before start-up finished): writing it would only
+    // replace the user's file with nothing.
+    if (bank == nullptr || bank->image().isEmpty() || unreadableFiles.count(kind) != 0)
+        return false;
+    if (!UserFiles::writeBankFile(kind, bank->image()))
+        return false;
+    savedEdits[kind] = bank->edits();
+    return true;
+}
+
+void ZP8Class::frameBank(int kind)
+{
+    auto* holder = holderForKind(kind);
+    if (holder == nullptr || !holder->bank().image().isEmpty())
+        return;
+    bool unreadable = false;
+    auto image = UserFiles::readBankFile(kind, &unreadable);
+    if (image.isEmpty())
+        image = FactoryData::blankImage(kind);
+    noteLoaded(kind, unreadable);
+    holder->loadBank(std::move(image));
+    savedEdits[kind] = holder->bank().edits();
 }
 
 void ZP8Class::saveBanks()
@@ -96,11 +140,12 @@ void ZP8Class::saveBanks()
     {
         if (!info.writtenAtShutdown)
             continue;
-        // An empty image is a bank that was never loaded (songs, algorithms,
-        // or a run that ended before start-up finished): writing it would
-        // only replace the user's file with nothing.
         auto* bank = bankForKind(info.code);
-        if (bank != nullptr && !bank->image().isEmpty())
-            UserFiles::writeBankFile(info.code, bank->image());
+        if (bank == nullptr)
+            continue;
+        const auto saved = savedEdits.find(info.code);
+        const bool changed = saved == savedEdits.end() || saved->second != bank->edits();
+        if (changed || !UserFiles::libraryFile(UserFiles::bankFileName(info.code)).existsAsFile())
+            writeBank(info.code);
     }
 }

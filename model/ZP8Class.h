@@ -13,6 +13,8 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
+#include <map>
+#include <set>
 
 class FIFO_Class;
 class ObjProgramBankClass;
@@ -62,8 +64,20 @@ public:
     // edit buffer.
     void loadBanks();
     // Shutdown: writes the bank file of every kind that has one to write
-    // (the arpeggiator bank included), skipping banks never loaded.
+    // (the arpeggiator bank included) when the bank changed since it was
+    // loaded or saved, or the user has no file of that kind yet. Banks never
+    // loaded are skipped, and so is every unchanged bank: another instance
+    // of the editor may have written that file since.
     void saveBanks();
+
+    // Writes one kind's bank file now. Refused (false) for a bank never
+    // loaded, and for a kind whose user file was there at start-up but could
+    // not be read: that file still holds the user's objects, and this run
+    // only holds the built-in set in its place.
+    bool writeBank(int kind);
+    // Gives a kind without a built-in image (songs, algorithms, samples) its
+    // bank on first use: the user's bank file, or every slot empty.
+    void frameBank(int kind);
 
 private:
     // Built in this order; the heap-built holders are child components and
@@ -85,6 +99,11 @@ private:
     ObjMultiClass* multiEdit = nullptr;
     ObjFXChainClass* chains = nullptr;
     ObjMasterClass* masterSettings = nullptr;
+
+    void noteLoaded(int kind, bool userFileUnreadable);
+
+    std::set<int> unreadableFiles;
+    std::map<int, int> savedEdits; // a bank's edit count when it was last loaded or written
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ZP8Class)
 };

@@ -1,4 +1,5 @@
 #include "core/BankObjectStore.h"
+#include "model/FactoryData.h"
 #include "model/ObjectBank.h"
 #include "model/UserFiles.h"
 #include "model/ZP8Class.h"
@@ -59,6 +60,35 @@ TEST(BankObjectStore, StoresOnlyIntoFramedSlotsAndFramesBanksThatHaveNone)
     BankObjectStore nextStore(next);
     EXPECT_TRUE(nextStore.storeObject(112, 4, name, body));
     EXPECT_FALSE(nextStore.objectRecord(112, 3).isEmpty()) << "the song received before is kept";
+
+    for (const auto& f : UserFiles::libraryFolder().findChildFiles(juce::File::findFiles, false, "TRN_*.dat"))
+        f.deleteFile();
+}
+
+TEST(BankObjectStore, AnObjectTheBankCannotHoldIsReportedAsNotStored)
+{
+    // A program file cut part-way: the last framed slot before the cut has no
+    // framed successor, so a record stored there could never be read back.
+    for (const auto& f : UserFiles::libraryFolder().findChildFiles(juce::File::findFiles, false, "TRN_*.dat"))
+        f.deleteFile();
+    const auto factory = FactoryData::builtInImage(138);
+    ASSERT_TRUE(UserFiles::writeBankFile(138, juce::MemoryBlock(factory.getData(), factory.getSize() / 2)));
+    ZP8Class model;
+    model.loadBanks();
+    auto* bank = model.bankForKind(138);
+    int lastFramed = 0;
+    for (int id = 1; id <= bank->slots(); ++id)
+        if (bank->slotOffset(id) > 0)
+            lastFramed = id;
+    ASSERT_GT(lastFramed, 1);
+    ASSERT_LT(lastFramed, bank->slots());
+
+    BankObjectStore store(model);
+    const auto name = text("Received            ");
+    const auto body = text("ZP8 body bytes of a received program");
+    EXPECT_FALSE(store.storeObject(138, lastFramed, name, body));
+    EXPECT_TRUE(store.changedKinds().empty());
+    EXPECT_TRUE(store.storeObject(138, lastFramed - 1, name, body));
 
     for (const auto& f : UserFiles::libraryFolder().findChildFiles(juce::File::findFiles, false, "TRN_*.dat"))
         f.deleteFile();

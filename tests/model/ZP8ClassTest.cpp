@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using namespace modeltest;
 namespace kind = toren::kind;
 
@@ -152,4 +154,53 @@ TEST_F(DeviceModel, DamagedUserFilesLoadWithoutError)
     EXPECT_TRUE(device.multi().record().isEmpty());
     EXPECT_TRUE(device.fxChains().chainsInCategory("Reverb").isEmpty());
     EXPECT_EQ(device.programBank().programName(4000), "");
+}
+
+TEST_F(DeviceModel, UserFilesThatCouldNotBeReadAreNeverWrittenOver)
+{
+    // A key map file too large to be a bank (a sparse file: large on paper):
+    // the run stands on the built-in set, and neither a received object nor
+    // shutdown replaces the user's file with it.
+    const auto keyMaps = UserFiles::libraryFile(UserFiles::bankFileName(kind::keyMap));
+    ASSERT_TRUE(keyMaps.create().wasOk());
+    ASSERT_EQ(::truncate(keyMaps.getFullPathName().toRawUTF8(), UserFiles::maxBankFileSize + 1), 0);
+    const auto songs = UserFiles::libraryFile(UserFiles::bankFileName(kind::song));
+    ASSERT_TRUE(songs.create().wasOk());
+    ASSERT_EQ(::truncate(songs.getFullPathName().toRawUTF8(), UserFiles::maxBankFileSize + 1), 0);
+
+    ZP8Class device;
+    device.loadBanks();
+    EXPECT_EQ(device.keyMaps().bank().image(), FactoryData::builtInImage(kind::keyMap));
+    ASSERT_TRUE(
+        device.keyMaps().bank().replaceRecord(2000, toBlock(name20("Received")), toBlock(Bytes(40, 1))));
+    EXPECT_FALSE(device.writeBank(kind::keyMap));
+    device.frameBank(kind::song);
+    ASSERT_TRUE(device.songs().bank().replaceRecord(3, toBlock(name20("Song")), toBlock(Bytes(40, 2))));
+    EXPECT_FALSE(device.writeBank(kind::song));
+    device.saveBanks();
+    EXPECT_EQ(keyMaps.getSize(), UserFiles::maxBankFileSize + 1);
+    EXPECT_EQ(songs.getSize(), UserFiles::maxBankFileSize + 1);
+    EXPECT_TRUE(UserFiles::libraryFile(UserFiles::bankFileName(kind::program)).existsAsFile())
+        << "the kinds that were read are written as before";
+}
+
+TEST_F(DeviceModel, AnUnchangedBankDoesNotOverwriteAnotherInstancesSave)
+{
+    // Two instances of the plug-in: the first receives a program and closes,
+    // the second, loaded before that and unchanged, closes later.
+    ZP8Class first, second;
+    first.loadBanks();
+    second.loadBanks();
+    const auto body = programRecord({});
+    ASSERT_TRUE(first.programBank().bank().replaceRecord(1024, toBlock(name20("Received")),
+                                                         toBlock(Bytes(body.begin() + 20, body.end()))));
+    first.saveBanks();
+    second.saveBanks();
+
+    ZP8Class next;
+    next.loadBanks();
+    EXPECT_EQ(next.programBank().programName(1024).trimEnd(), "Received");
+    // The kinds nobody changed were still written once: the user has a file
+    // of every kind after the first run.
+    EXPECT_TRUE(UserFiles::libraryFile(UserFiles::bankFileName(kind::multi)).existsAsFile());
 }
