@@ -156,9 +156,11 @@ void MidiCntrState::sendToInstrumentTerminated(const juce::MemoryBlock& body)
 
 void MidiCntrState::selectInstrumentChannel(int channel)
 {
+    // The channel sent is the channel kept: a value out of range must not
+    // select some other part on the instrument.
     currentChannel = juce::jlimit(0, 15, channel) + 1;
     if (canSend())
-        sendSysEx(SysExMessages::channelSelect(channel, deviceId));
+        sendSysEx(SysExMessages::channelSelect(currentChannel - 1, deviceId));
 }
 
 void MidiCntrState::requestDump(int type, int part, int selector, int index)

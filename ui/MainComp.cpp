@@ -117,7 +117,9 @@ MainComp::~MainComp()
 {
     stopTimer();
     cancelPendingUpdate();
-    processor.hostProgramSlotUpdater = nullptr;
+    // The dialog goes with the editor; the host's program changes must take
+    // effect again rather than wait for a dialog nobody can see.
+    showHostSlotDialog(false);
     state.getNotifier().removeChangeListener(this);
     juce::PopupMenu::dismissAllActiveMenus();
     closeConnectionPanel();
@@ -126,7 +128,6 @@ MainComp::~MainComp()
     midiSetup.reset();
     aboutPanel.reset();
     transferDialog.reset();
-    hostSlotDialog.reset();
     appBar.reset();
     footer.reset();
 }
@@ -323,9 +324,10 @@ void MainComp::setMode(int mode)
 
 void MainComp::refreshFromModel()
 {
+    // Only the tabs follow the mode here: the page that goes with a new mode
+    // is the mode check's business, which compares against the mode shown.
     const int mode = state.getHostParameter(modeParameter);
-    modeShown = mode == 2 ? 2 : 1;
-    appBar->lightTab(modeShown == 2 ? tabMulti : tabProgram);
+    appBar->lightTab(mode == 2 ? tabMulti : tabProgram);
     if (mixer != nullptr)
         mixer->refreshAll();
 }
@@ -689,6 +691,9 @@ void MainComp::handleMidiPageAction(int code, int value)
         case MIDI_Setup::selectOutput:
             state.getOutput().open(value);
             state.setSetting(2, juce::String(value));
+            // A scan still waiting for an answer must not store its own
+            // last guess over this choice when the instrument replies.
+            state.setCandidatePorts(state.getSetting(1).getIntValue(), value);
             updateMidiPage();
             break;
         case MIDI_Setup::receiveData:
@@ -766,6 +771,9 @@ void MainComp::handleCentralStateEvents()
     juce::Array<int> codes;
     juce::Array<juce::int64> changes;
     state.takeEvents(codes, changes);
+    // A pedal or wheel sweep posts a controller event per message: the model
+    // is re-read once per batch, after the batch.
+    bool reread = false;
 
     for (const int code : codes)
     {
@@ -792,7 +800,7 @@ void MainComp::handleCentralStateEvents()
                 setStatus("OFF-LINE");
                 break;
             case 0x0B:
-                refreshFromModel();
+                reread = true;
                 break;
             default:
                 // Pitch bend and the modulation wheel move the keyboard
@@ -800,6 +808,9 @@ void MainComp::handleCentralStateEvents()
                 break;
         }
     }
+
+    if (reread)
+        refreshFromModel();
 
     for (const auto item : changes)
     {

@@ -9,6 +9,11 @@ class MIDI_Setup : public juce::Component, public juce::ChangeBroadcaster
 {
 public:
     static constexpr int x0 = 20, y0 = 120, areaWidth = 740, areaHeight = 260;
+    static constexpr int tabBarHeight = 64;
+
+    // The page covers the window but not the tab bar above it: a tab press
+    // closes the page, and the window buttons keep working.
+    bool hitTest(int, int y) override { return y >= tabBarHeight; }
 
     enum Action
     {

@@ -219,6 +219,10 @@ TEST_F(LiveLink, SelectsAndGlobals)
     EXPECT_EQ(receivedAfter(1), (std::vector<std::string>{"F0 07 41 01 00 40 09 F7"}));
     EXPECT_EQ(sim->instrument().live().currentChannel(), 9);
     settle();
+    state->selectInstrumentChannel(16); // out of range: the channel kept is the one sent
+    EXPECT_EQ(receivedAfter(1), (std::vector<std::string>{"F0 07 41 01 00 40 0F F7"}));
+    EXPECT_EQ(state->getCurrentChannel(), 16);
+    settle();
 
     // A controller row is a plain controller on its channel.
     state->setHostParameter(256 + 3 * 128 + 74, 99, false);

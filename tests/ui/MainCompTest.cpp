@@ -149,6 +149,12 @@ TEST(MainComp, TabsAreIgnoredDuringTransfersAndOnlyCloseTheMidiPage)
     e.main->closeTransferDialog();
 
     e.main->showMidiPage(true);
+    // The press reaches the tab bar through the page.
+    e.main->setVisible(true);
+    auto* pressed = e.main->getComponentAt(300, 30);
+    ASSERT_NE(pressed, nullptr);
+    EXPECT_TRUE(pressed == &e.main->getAppBar() || e.main->getAppBar().isParentOf(pressed));
+    EXPECT_EQ(e.main->getComponentAt(300, 200), e.main->getMidiPage());
     e.main->handleTab(301);
     EXPECT_EQ(e.main->getMidiPage(), nullptr);
     EXPECT_EQ(e.main->getProgramSelection(), nullptr) << "the press only closed the MIDI page";
@@ -292,4 +298,34 @@ TEST(MainComp, HostProgramSlotDialogRenamesTheSlotAndFollowsTheHost)
     EXPECT_EQ(e.processor->getProgramName(4).trimEnd(), "Late Night Set");
     EXPECT_FALSE(e.state().hostProgramDialogOpen);
     EXPECT_TRUE(e.processor->hostProgramSlotUpdater == nullptr);
+}
+
+TEST(MainComp, ReloadedStateInAnotherModeShowsThatModesPage)
+{
+    // A host restores a state saved in multi mode while program selection is
+    // shown: the mode change and the reload arrive in one batch.
+    Editor e;
+    e.main->showAbout(false);
+    e.main->handleTab(301);
+    ASSERT_TRUE(e.main->getProgramSelection()->isShown());
+    pump(60);
+    e.main->handleCentralStateEvents();
+
+    e.state().setHostParameterQuiet(HostParameterTable::playingMode, 2, false);
+    e.state().postEvent(0x0B000000);
+    e.main->handleCentralStateEvents();
+    pump(80);
+    EXPECT_TRUE(e.main->getMixer()->isShown());
+    EXPECT_EQ(e.main->getModeShown(), 2);
+}
+
+TEST(MainComp, ClosingTheEditorWithTheHostSlotDialogOpenLetsTheHostChangePrograms)
+{
+    Editor e;
+    e.main->showAbout(false);
+    e.main->showHostSlotDialog(true);
+    ASSERT_TRUE(e.state().hostProgramDialogOpen);
+    e.main.reset();
+    EXPECT_FALSE(e.state().hostProgramDialogOpen);
+    EXPECT_FALSE(static_cast<bool>(e.processor->hostProgramSlotUpdater));
 }

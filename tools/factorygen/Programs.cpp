@@ -329,7 +329,11 @@ Bytes programRecord(const Family& family, int subcategory, const std::string& na
     putU16(r, 32, 0);
     putU8(r, 60, layers);
     const bool mono = family.category == 5 || family.category == 8;
-    putU8(r, 61, (mono ? 1 : 0) | (mono && rng.chance(50) ? 2 | 16 : 0) | (rng.chance(10) ? 4 : 0));
+    // One draw per statement: the operands of | may be evaluated in either
+    // order, and every compiler must produce the same set.
+    const int monoFlags = mono && rng.chance(50) ? 2 | 16 : 0;
+    const int globalsFlag = rng.chance(10) ? 4 : 0;
+    putU8(r, 61, (mono ? 1 : 0) | monoFlags | globalsFlag);
     putU8(r, 62, family.category == 5 ? 12 : 2);
     putU8(r, 63, mono ? rng.range(20, 80) : 0);
     putU8(r, 65, family.category == 15 ? rng.range(0, 2) : 0);
@@ -341,8 +345,12 @@ Bytes programRecord(const Family& family, int subcategory, const std::string& na
     const bool send2Percent = rng.chance(30);
     putU8(r, 108, (rng.chance(10) ? 1 : 0) | (send1Percent ? 2 : 0) | (send2Percent ? 4 : 0));
     putU16(r, 109, chainFor(catalog, insertCategory(family.category, rng), rng));
-    putU8(r, 111, rng.range(10, send1Percent ? 60 : 90) | (rng.chance(20) ? 128 : 0));
-    putU8(r, 112, rng.range(0, send2Percent ? 40 : 70) | (rng.chance(20) ? 128 : 0));
+    const int send1 = rng.range(10, send1Percent ? 60 : 90);
+    const int send1Post = rng.chance(20) ? 128 : 0;
+    putU8(r, 111, send1 | send1Post);
+    const int send2 = rng.range(0, send2Percent ? 40 : 70);
+    const int send2Post = rng.chance(20) ? 128 : 0;
+    putU8(r, 112, send2 | send2Post);
     putU8(r, 115, rng.range(0, 127));
     putU8(r, 116, rng.range(0, 127));
     putU8(r, 120, rng.chance(10) ? 1 : 0);

@@ -75,8 +75,10 @@ std::vector<FeelAndLook::TexturePiece> FeelAndLook::texturePieces(int w, int h)
             pieces.push_back({5, h - 10, sourceWidth, destWidth});
         return pieces;
     }
+    // Rows run down to the bottom rim however tall the panel: the panel image
+    // is not cleared, so a band left out would show stale memory.
     int rowTop = 5;
-    for (int row = 0; row < 10; ++row)
+    for (;;)
     {
         pieces.push_back({rowTop, textureHeight, sourceWidth, destWidth});
         rowTop += textureHeight;

@@ -13,9 +13,18 @@ TEST(FeelAndLookTest, TextureRowsOfAPanel)
     ASSERT_EQ(wide.size(), 1u);
     EXPECT_EQ(wide[0].sourceWidth, 1009);
     EXPECT_EQ(wide[0].destWidth, 1014);
-    // At most ten full rows, however tall.
-    const auto tall = FeelAndLook::texturePieces(400, 3000);
-    EXPECT_EQ(tall.size(), 10u);
+    // However tall, the rows meet end to end from the top rim to the bottom rim.
+    for (int h : {1268, 1269, 1400, 3000})
+    {
+        const auto tall = FeelAndLook::texturePieces(400, h);
+        int covered = 5;
+        for (const auto& piece : tall)
+        {
+            EXPECT_EQ(piece.y, covered) << h;
+            covered += piece.height;
+        }
+        EXPECT_EQ(covered, h - 5) << h;
+    }
 }
 
 TEST(FeelAndLookTest, PanelCoversEveryPixelAndDecodesOnFirstUse)
