@@ -15,7 +15,22 @@ JuceMidiOutPort::JuceMidiOutPort(std::unique_ptr<juce::MidiOutput> d) : device(s
 
 void JuceMidiOutPort::sendMessageNow(const juce::MidiMessage& message)
 {
+#if JUCE_LINUX || JUCE_BSD
+    switch (joiner.add(message.getRawData(), message.getRawDataSize()))
+    {
+        case SysExJoiner::Result::passOn:
+            device->sendMessageNow(message);
+            break;
+        case SysExJoiner::Result::held:
+            break;
+        case SysExJoiner::Result::joined:
+            device->sendMessageNow(
+                juce::MidiMessage(joiner.joined().getData(), static_cast<int>(joiner.joined().getSize())));
+            break;
+    }
+#else
     device->sendMessageNow(message);
+#endif
 }
 
 void JuceMidiOutPort::sendBlockOfMessages(const juce::MidiBuffer& buffer, double start, double rate)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/MidiOutPort.h"
+#include "core/SysExJoiner.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
 
@@ -25,4 +26,5 @@ public:
 
 private:
     std::unique_ptr<juce::MidiOutput> device;
+    SysExJoiner joiner; // long messages arrive in pieces; see SysExJoiner
 };

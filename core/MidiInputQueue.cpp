@@ -7,11 +7,18 @@ MidiInputQueue::~MidiInputQueue()
     cancelPendingUpdate();
 }
 
+size_t MidiInputQueue::entrySize(const juce::MidiMessage& message)
+{
+    // The entry itself counts: a flood of three-byte messages must meet the
+    // bound as surely as a few large dumps.
+    return sizeof(juce::MidiMessage) + static_cast<size_t>(message.getRawDataSize());
+}
+
 void MidiInputQueue::push(const juce::MidiMessage& message)
 {
     {
         std::lock_guard<std::mutex> l(lock);
-        const auto size = static_cast<size_t>(message.getRawDataSize());
+        const auto size = entrySize(message);
         if (queuedBytes + size > budget)
         {
             ++dropped;
@@ -34,7 +41,7 @@ void MidiInputQueue::flush()
                 return;
             message = std::move(queue.front());
             queue.pop_front();
-            queuedBytes -= static_cast<size_t>(message.getRawDataSize());
+            queuedBytes -= entrySize(message);
         }
         handler(message);
     }

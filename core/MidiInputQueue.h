@@ -34,6 +34,7 @@ public:
 
 private:
     void handleAsyncUpdate() override { flush(); }
+    static size_t entrySize(const juce::MidiMessage& message);
 
     Handler handler;
     const size_t budget;

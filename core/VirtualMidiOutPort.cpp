@@ -9,7 +9,7 @@ VirtualMidiOutPort::VirtualMidiOutPort(const juce::String& name, Writer w)
 
 VirtualMidiOutPort::~VirtualMidiOutPort()
 {
-    stopThread(2000);
+    stopThread(stopTimeoutMs);
 }
 
 void VirtualMidiOutPort::write(const juce::MidiMessage& message)
@@ -48,7 +48,7 @@ void VirtualMidiOutPort::startBackgroundThread()
 
 void VirtualMidiOutPort::stopBackgroundThread()
 {
-    stopThread(2000);
+    stopThread(stopTimeoutMs);
 }
 
 void VirtualMidiOutPort::run()

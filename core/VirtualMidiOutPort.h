@@ -26,6 +26,10 @@ public:
     void startBackgroundThread() override;
     void stopBackgroundThread() override;
 
+    // Longer than any single write may block (the socket link gives up on a
+    // peer that stops reading after 3 s), so the sender is never killed.
+    static constexpr int stopTimeoutMs = 5000;
+
 private:
     void run() override;
     void write(const juce::MidiMessage& message);

@@ -34,9 +34,10 @@ TEST(MidiInputQueue, HandsMessagesToTheMessageThreadInOrder)
 TEST(MidiInputQueue, DropsWhatExceedsItsBudget)
 {
     int handled = 0;
-    MidiInputQueue queue([&](const juce::MidiMessage&) { ++handled; }, 30);
+    // Room for ten short messages, each entry counted with its bytes.
+    MidiInputQueue queue([&](const juce::MidiMessage&) { ++handled; }, 10 * (sizeof(juce::MidiMessage) + 3));
     for (int i = 0; i < 20; ++i)
-        queue.push(juce::MidiMessage::controllerEvent(1, 7, i)); // 3 bytes each
+        queue.push(juce::MidiMessage::controllerEvent(1, 7, i));
     queue.flush();
     EXPECT_EQ(handled, 10);
     EXPECT_EQ(queue.droppedCount(), 10);
