@@ -9,11 +9,11 @@ CMAKE_ARGS ?=
 RUN_ARGS   ?= --simulate
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev \
+PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev \
     juce-modules-source libasound2-dev libfreetype-dev libfontconfig1-dev \
     libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev \
     libpng-dev libjpeg-dev zlib1g-dev libflac-dev libvorbis-dev \
-    fonts-liberation lv2-dev lilv-utils xvfb xauth xdotool imagemagick \
+    fonts-liberation lv2-dev lilv-utils xvfb xdotool imagemagick \
     python3 clang-format
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
@@ -57,8 +57,13 @@ bench: configure
 	python3 bench/startup.py $(BUILD) && python3 bench/idle.py $(BUILD)
 
 fuzz: deps
-	@for p in $(FUZZ_PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || \
-	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$p; done
+	@missing=""; for p in $(FUZZ_PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	fi
 	cmake -S . -B $(BUILD)-fuzz -G "$(GENERATOR)" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DTOREN_BUILD_FUZZERS=ON -DTOREN_BUILD_PLUGIN=OFF
 	cmake --build $(BUILD)-fuzz --target fuzzers

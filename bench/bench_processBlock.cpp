@@ -19,23 +19,34 @@ thread_local bool counting = false;
 std::atomic<long> allocations{0};
 } // namespace
 
-void* operator new(std::size_t size)
+// Counted at the C allocator, beneath operator new: the framework's own
+// containers allocate with malloc and realloc directly.
+extern "C"
 {
-    if (counting)
-        allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
+    void* __libc_malloc(std::size_t);
+    void* __libc_calloc(std::size_t, std::size_t);
+    void* __libc_realloc(void*, std::size_t);
 
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
+    void* malloc(std::size_t size)
+    {
+        if (counting)
+            allocations.fetch_add(1, std::memory_order_relaxed);
+        return __libc_malloc(size);
+    }
 
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
+    void* calloc(std::size_t count, std::size_t size)
+    {
+        if (counting)
+            allocations.fetch_add(1, std::memory_order_relaxed);
+        return __libc_calloc(count, size);
+    }
+
+    void* realloc(void* p, std::size_t size)
+    {
+        if (counting)
+            allocations.fetch_add(1, std::memory_order_relaxed);
+        return __libc_realloc(p, size);
+    }
 }
 
 namespace
@@ -155,6 +166,20 @@ int main()
         PlugSEAudioProcessor processor;
         processor.prepareToPlay(48000.0, blockSize);
 
+        // The counter must see the framework's own allocations, or its zero
+        // below would prove nothing.
+        {
+            allocations = 0;
+            counting = true;
+            juce::Array<int> grown;
+            grown.add(1);
+            counting = false;
+            if (allocations.load() == 0)
+            {
+                std::printf("the allocation counter missed a juce::Array allocation\n");
+                return 1;
+            }
+        }
         std::printf("processBlock, %d MIDI events per block, %d blocks of %d samples\n", eventsPerBlock,
                     blocks, blockSize);
         const auto mixed = run(processor, false);

@@ -374,13 +374,6 @@ void MidiCntrState::readObject(int kindSelector, int id)
         .startRead(kind, id);
 }
 
-void MidiCntrState::startRun(int kind, int firstId, int lastId)
-{
-    BankObjectStore store(model);
-    ObjectTransfer(model.mailbox(), store, [this](const juce::MemoryBlock& p) { sendToInstrument(p); })
-        .startRun(kind, firstId, lastId);
-}
-
 void MidiCntrState::handleIncomingController(int channel, int controller, int value)
 {
     if (controller == 0)
@@ -642,17 +635,11 @@ void MidiCntrState::rebuildChannelAssignments(int channel, int insertChain, int 
     const auto blockA = slice(edit.blockAOffset(), edit.blockASize());
     const auto blockB = slice(edit.blockBOffset(), edit.blockBSize());
 
-    // The chain lists are read straight from the bank: walking the chain
-    // through its holder would replace the walk the FX editor shows.
-    const auto& chains = model.fxChains().bank();
-    const auto chainList = [&](int id)
-    {
-        if (chains.recordLength(id) <= 49)
-            return juce::MemoryBlock();
-        return toren::fxParameterList(chains.view(id));
-    };
+    const auto& chains = model.fxChains();
     edit.virtualParameters().build(blockA, blockB,
-                                   {chainList(insertChain), chainList(aux1Chain), chainList(aux2Chain)});
+                                   {chains.exportParameterList(insertChain),
+                                    chains.exportParameterList(aux1Chain),
+                                    chains.exportParameterList(aux2Chain)});
     model.programBank().channelTable(channel) = edit.virtualParameters();
     rebuildControllerLists(channel);
 }

@@ -171,8 +171,6 @@ public:
     // do nothing. The reader panel that listens to the mailbox takes the
     // replies; the mailbox reports the end with state 13.
     void readObject(int kindSelector, int id);
-    // Starts reading a range of IDs of a kind (code) from the instrument.
-    void startRun(int kind, int firstId, int lastId);
 
     // ---- Owned parts ----------------------------------------------------------------
     ZP8Class& deviceModel() { return model; }

@@ -91,9 +91,10 @@ juce::Array<int> ObjFXChainClass::chainsInCategory(const juce::String& categoryT
     return categoryLists[static_cast<size_t>(c - 1)];
 }
 
-juce::MemoryBlock ObjFXChainClass::exportParameterList(int id)
+juce::MemoryBlock ObjFXChainClass::exportParameterList(int id) const
 {
-    walkFxChain(id);
+    // Read straight from the bank: walking the chain would replace the walk
+    // the FX editor shows.
     if (bank().recordLength(id) <= 49)
         return {};
     return fxParameterList(bank().view(id));

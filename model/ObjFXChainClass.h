@@ -37,7 +37,7 @@ public:
     juce::Array<int> chainsInCategory(const juce::String& categoryText);
 
     // The chain's parameter list (block-A form); empty without a marker.
-    juce::MemoryBlock exportParameterList(int id);
+    juce::MemoryBlock exportParameterList(int id) const;
 
     // The categories (1 to 17) a type code puts its chain into, appended to out.
     void categoriesOfType(int code, juce::Array<int>& out) const;

@@ -1,5 +1,7 @@
 #include "model/ProgramLayout.h"
 
+#include "model/FxChainLayout.h"
+
 namespace toren
 {
 juce::String displayName(const uint8_t* bytes, size_t length)
@@ -69,14 +71,8 @@ long long blockAOffset(const RecordView& record)
 
 long long blockASize(const RecordView& record)
 {
-    const long long p = blockAOffset(record);
-    const int m = record.u8(p + 3);
-    if (m == 0)
-        return 4;
-    long long c = 3;
-    for (int e = 0; e < m; ++e)
-        c += record.u8(p + c + 8) + 8;
-    return c + 1;
+    // Block A is a parameter list of the same form as an FX chain's.
+    return parameterListSize(record, blockAOffset(record));
 }
 
 long long blockBOffset(const RecordView& record)

@@ -47,12 +47,12 @@ bool InstrumentLiveState::apply(const Bytes& m)
                 ch, run.address[0], run.address[1], run.address[2], run.address[3], run.address[4]};
             const int v = run.valueHigh * 128 + value - 8192;
             parameters[a] = v;
-            log.push_back({Change::addressed, a, v});
+            record({Change::addressed, a, v});
         }
         else
         {
             controllers[(size_t)ch][(size_t)number] = value;
-            log.push_back({Change::controller, Address{ch, number}, value});
+            record({Change::controller, Address{ch, number}, value});
         }
         return true;
     }
@@ -68,7 +68,7 @@ bool InstrumentLiveState::apply(const Bytes& m)
             {
                 const int ch = at(6) & 0x0F;
                 programs[(size_t)ch] = at(7) * 128 + at(8);
-                log.push_back({Change::programSelect, Address{ch}, programs[(size_t)ch]});
+                record({Change::programSelect, Address{ch}, programs[(size_t)ch]});
                 return true;
             }
             break;
@@ -76,7 +76,7 @@ bool InstrumentLiveState::apply(const Bytes& m)
             if (m.size() == 9)
             {
                 multiId = at(6) * 128 + at(7);
-                log.push_back({Change::multiSelect, {}, multiId});
+                record({Change::multiSelect, {}, multiId});
                 return true;
             }
             break;
@@ -84,7 +84,7 @@ bool InstrumentLiveState::apply(const Bytes& m)
             if (m.size() == 8)
             {
                 channel = at(6) & 0x0F;
-                log.push_back({Change::channelSelect, Address{channel}, channel});
+                record({Change::channelSelect, Address{channel}, channel});
                 return true;
             }
             break;
@@ -150,4 +150,13 @@ void InstrumentLiveState::clearChanges()
 {
     std::lock_guard<std::mutex> l(lock);
     log.clear();
+}
+
+void InstrumentLiveState::record(const Change& change)
+{
+    // A session of mixing must not grow the log for ever: the oldest quarter
+    // goes when it is full.
+    if (log.size() >= maxLogEntries)
+        log.erase(log.begin(), log.begin() + static_cast<long>(maxLogEntries / 4));
+    log.push_back(change);
 }

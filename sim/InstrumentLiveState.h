@@ -70,4 +70,7 @@ private:
     int multiId = 1;
     int channel = -1;
     std::vector<Change> log;
+
+    static constexpr size_t maxLogEntries = 100000;
+    void record(const Change& change); // lock held
 };

@@ -147,6 +147,9 @@ std::vector<TorenSimulator::Bytes> TorenSimulator::handleMessage(const Bytes& me
 {
     {
         std::lock_guard<std::mutex> l(lock);
+        // Bounded: the oldest quarter goes when the log is full.
+        if (log.size() >= maxLogEntries)
+            log.erase(log.begin(), log.begin() + static_cast<long>(maxLogEntries / 4));
         log.push_back(message);
     }
 

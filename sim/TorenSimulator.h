@@ -114,6 +114,7 @@ private:
     int channelPrograms[16];
     InstrumentLiveState liveState;
     std::vector<Bytes> log;
+    static constexpr size_t maxLogEntries = 100000;
 
     std::map<int, std::map<int, StoredObject>> memory;
     std::set<int> factoryLoaded;

@@ -3,15 +3,36 @@
 
 #include <cstdlib>
 
+namespace
+{
+// Every test gets a fresh home folder, so that the user files written by the
+// code under test never touch (or read) the developer's own library, and no
+// test starts from the files an earlier test in the same process left behind
+// (the sanitizer run executes the whole suite in one process).
+class FreshHomePerTest : public testing::EmptyTestEventListener
+{
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        home = juce::File::createTempFile("toren-test-home");
+        home.createDirectory();
+        setenv("HOME", home.getFullPathName().toRawUTF8(), 1);
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override { home.deleteRecursively(); }
+
+    juce::File home;
+};
+} // namespace
+
 int main(int argc, char** argv)
 {
-    // Every run gets a fresh home folder so that the user files written by the
-    // code under test never touch (or read) the developer's own library.
+    // The framework starts up before the first test: it gets a home of its own too.
     auto home = juce::File::createTempFile("toren-test-home");
     home.createDirectory();
     setenv("HOME", home.getFullPathName().toRawUTF8(), 1);
 
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshHomePerTest);
     int result = 0;
     {
         juce::ScopedJuceInitialiser_GUI gui;

@@ -237,8 +237,10 @@ void MainComp::openProgramSelection(int channel, int programId)
         addChildComponent(*programSelection);
         programSelection->addChangeListener(this);
     }
-    programSelection->setBounds(contentArea());
     programSelection->show(channel, programId);
+    // After show, which puts back the bounds of its last hide: the window
+    // may have been resized since.
+    programSelection->setBounds(contentArea());
     placeWoodSides();
 }
 

@@ -92,18 +92,6 @@ StsBut* iPrgSelClass::addButton(const juce::String& caption, int id, int style, 
     return buttons.back().get();
 }
 
-StsBut* iPrgSelClass::buttonWithId(int id) const
-{
-    for (const auto& b : buttons)
-        if (b->id == id)
-        {
-            // Digits and filters share small identifiers: prefer the keypad
-            // for 0 to 9 and 99 to 201, the filters otherwise.
-            return b.get();
-        }
-    return nullptr;
-}
-
 void iPrgSelClass::resized()
 {
     grid->place(gridY, gridWidth, getHeight() - 2 * gridY - 62);

@@ -52,7 +52,6 @@ public:
     int getFilterArgument() const { return filterArgument; }
     StsGrid& getGrid() { return *grid; }
     LCD_Comp& getDisplay() { return *display; }
-    StsBut* buttonWithId(int id) const;
 
     // A press of a keypad, bank, category or action button (by identifier).
     void pressButton(StsBut& button);

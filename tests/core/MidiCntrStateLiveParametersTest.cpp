@@ -90,7 +90,7 @@ struct LiveLink : ::testing::Test
     // back, then forgets it.
     void settle()
     {
-        juce::Thread::sleep(20);
+        flushToInstrument();
         sim->waitUntilIdle(2000);
         juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
         sim->instrument().clearReceived();
@@ -99,13 +99,21 @@ struct LiveLink : ::testing::Test
         takeEvents();
     }
 
+    void flushToInstrument()
+    {
+        EXPECT_TRUE(
+            flushOutput(state->getOutput(), [&] { return endsWithMarker(sim->instrument().received()); }));
+    }
+
+    // What the instrument received, once it has at least `count` messages
+    // and everything sent so far.
     std::vector<std::string> receivedAfter(size_t count)
     {
         waitFor([&] { return sim->instrument().received().size() >= count; }, 2000);
-        juce::Thread::sleep(20);
+        flushToInstrument();
         sim->waitUntilIdle(2000);
         std::vector<std::string> out;
-        for (const auto& m : sim->instrument().received())
+        for (const auto& m : withoutMarkers(sim->instrument().received()))
             out.push_back(toHex(m).toStdString());
         return out;
     }
@@ -186,7 +194,7 @@ TEST_F(LiveLink, EveryChannelParameterByItsAddress)
         state->setHostParameter(4 * 16 + c.k, c.value, false);
         receivedAfter(7);
         EXPECT_EQ(sim->instrument().live().parameter(c.address), c.value) << c.k;
-        EXPECT_EQ(sim->instrument().received().size(), 7u) << c.k;
+        EXPECT_EQ(withoutMarkers(sim->instrument().received()).size(), 7u) << c.k;
         settle();
     }
 }
@@ -235,9 +243,8 @@ TEST_F(LiveLink, ParametersThatSendNothingAreStillStoredAndPosted)
 {
     for (int k : {2, 5, 8, 12, 13, 14, 15})
         state->setHostParameter(6 * 16 + k, 1, false);
-    juce::Thread::sleep(50);
-    sim->waitUntilIdle(2000);
-    EXPECT_TRUE(sim->instrument().received().empty());
+    flushToInstrument();
+    EXPECT_TRUE(withoutMarkers(sim->instrument().received()).empty());
     for (int k : {2, 5, 8, 12, 13, 14, 15})
         EXPECT_EQ(state->getHostParameter(6 * 16 + k), 1) << k;
     EXPECT_EQ(takeChanges().size(), 7u);
@@ -261,9 +268,8 @@ TEST_F(LiveLink, NothingIsSentWhileTheOutputIsClosedOrTheVersionMismatches)
     state->sendAddressedComposed(3, 0, 1, 0, 1, 0, 2, 1);
     state->selectInstrumentChannel(6);
     EXPECT_EQ(state->getCurrentChannel(), 7);
-    juce::Thread::sleep(50);
-    sim->waitUntilIdle(2000);
-    EXPECT_TRUE(sim->instrument().received().empty());
+    flushToInstrument();
+    EXPECT_TRUE(withoutMarkers(sim->instrument().received()).empty());
     EXPECT_EQ(state->getHostParameter(2304), 300);
 }
 
@@ -433,9 +439,9 @@ TEST_F(LiveLink, InstrumentControllersAndProgramChangesUpdateTheHostParametersWi
     ASSERT_TRUE(waitFor([&] { return !takeEvents().empty(); }));
     EXPECT_EQ(state->getHostParameter(256 + 1), 0);
 
-    juce::Thread::sleep(50);
-    sim->waitUntilIdle(2000);
-    EXPECT_TRUE(sim->instrument().received().empty()) << "nothing is echoed to the instrument";
+    flushToInstrument();
+    EXPECT_TRUE(withoutMarkers(sim->instrument().received()).empty())
+        << "nothing is echoed to the instrument";
 }
 
 TEST_F(LiveLink, ReconcileReloadsChannelsWhoseMasterProgramDiffers)
@@ -461,9 +467,8 @@ TEST_F(LiveLink, ReconcileReloadsChannelsWhoseMasterProgramDiffers)
     EXPECT_EQ(model().programEdit(2).view().s8(80), 9) << "an equal channel is not reloaded";
     EXPECT_EQ(state->getHostParameter(3 * 16 + 11), 0) << "0 counts as 1";
     EXPECT_EQ(takeChanges(), (std::vector<std::pair<int, int>>{{5 * 16 + 11, 41}}));
-    juce::Thread::sleep(50);
-    sim->waitUntilIdle(2000);
-    EXPECT_TRUE(sim->instrument().received().empty()) << "nothing is sent back";
+    flushToInstrument();
+    EXPECT_TRUE(withoutMarkers(sim->instrument().received()).empty()) << "nothing is sent back";
 
     // A block too short to name a channel's program leaves that channel alone.
     model().master().replaceBlock(3, juce::MemoryBlock(20, true));
@@ -499,8 +504,8 @@ TEST_F(LiveLink, AppliedHostProgramBlockIsSentAgain)
                                           {2310, 1},          {2311, 100}};
     for (auto [index, value] : values)
         EXPECT_EQ(state->getHostParameter(index), value) << index;
-    juce::Thread::sleep(30);
-    EXPECT_TRUE(sim->instrument().received().empty()) << "applying sends nothing";
+    flushToInstrument();
+    EXPECT_TRUE(withoutMarkers(sim->instrument().received()).empty()) << "applying sends nothing";
 
     state->resendAppliedState();
     auto sent = receivedAfter(7 + 1 + 16);

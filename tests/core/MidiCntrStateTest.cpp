@@ -77,11 +77,11 @@ TEST(MidiCntrState, VersionMismatchStaysAndSilencesLiveParameters)
     EXPECT_EQ(link.state->getDeviceName(), "QUELLMAR TOREN");
     EXPECT_TRUE(link.state->isVersionMismatch()) << "never cleared while running";
 
-    juce::Thread::sleep(30);
+    ASSERT_TRUE(flushOutput(link.state->getOutput(), [&] { return endsWithMarker(link.port->messages()); }));
     link.port->clear();
     link.state->sendAddressed(2, 1, 0, 1, 0, 20, -12);
-    juce::Thread::sleep(30);
-    EXPECT_TRUE(link.port->messages().empty());
+    ASSERT_TRUE(flushOutput(link.state->getOutput(), [&] { return endsWithMarker(link.port->messages()); }));
+    EXPECT_TRUE(withoutMarkers(link.port->messages()).empty());
 }
 
 TEST(MidiCntrState, DispatchRoutesInstrumentMessages)

@@ -33,6 +33,8 @@ class Session:
             if not os.path.exists("/tmp/.X11-unix/X%d" % n) and not os.path.exists("/tmp/.X%d-lock" % n):
                 self.display = ":%d" % n
                 break
+        if self.display is None:
+            raise RuntimeError("no free X display between :90 and :139")
         self.xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1280x900x24", "-nolisten", "tcp"],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_until(lambda: os.path.exists("/tmp/.X11-unix/X%s" % self.display[1:]), 10, "Xvfb")
@@ -92,7 +94,13 @@ class Session:
             shutil.rmtree(self.dir, ignore_errors=True)
 
     def __enter__(self):
-        return self.start()
+        # A start that fails must not leave the display, the peer or the
+        # application running behind the failed test.
+        try:
+            return self.start()
+        except BaseException:
+            self.close()
+            raise
 
     def __exit__(self, *exc):
         self.close()

@@ -80,8 +80,10 @@ class Mixer(unittest.TestCase):
             s.sim_send("B2 07 64")  # controller 7 = 100
             time.sleep(1.0)
             s.screenshot("mixer-after-instrument")
-            # Nothing is echoed back for changes made on the instrument.
-            echoed = [m for m in s.sim_received()[before:] if m.startswith("F0 07 41 01 00 20 02")]
+            # Nothing is echoed back for changes made on the instrument:
+            # neither the program select nor the controller.
+            echoed = [m for m in s.sim_received()[before:]
+                      if m.startswith("F0 07 41 01 00 20 02") or m.startswith("B2 07")]
             self.assertEqual(echoed, [])
             self.assertEqual(s.stop_app(), 0)
             self.assertEqual(channel_program(s.library_file("preset.torenarr"), 3), 10)

@@ -640,7 +640,7 @@ TEST_F(NamedObjects, ValueMenuItems)
     EXPECT_TRUE(items(toren::buildValueMenu(3, 2, 0, nullptr)).empty());
 }
 
-TEST(ParDes, ValueMenuDismissedAnswersMinus1000)
+TEST(ParDes, ValueMenuWithNowhereToShowOrDismissedAnswersMinus1000)
 {
     // Dismiss whatever menu opens; on a machine without a screen no menu can
     // open at all, which must count as dismissed rather than crash.

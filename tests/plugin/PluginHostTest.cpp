@@ -2,6 +2,8 @@
 // loads the bundles from the build folder, as a plug-in host would.
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <algorithm>
@@ -238,12 +240,32 @@ TEST(PluginHost, Lv2ParametersProgramsStateAndMidi)
     p.getStateInformation(state);
     ASSERT_FALSE(state.isEmpty());
 
+    // The host's state carries the plug-in's bank chunk as text: rename host
+    // program 5 inside it, so that the restored state differs from what a
+    // fresh instance has.
+    const auto key = juce::String(TOREN_LV2_URI) + ":StateString> \"";
+    const auto text = state.toString();
+    const int from = text.indexOf(key);
+    ASSERT_GE(from, 0) << text.substring(0, 400);
+    const int begin = from + key.length();
+    const int end = text.indexOf(begin, "\"");
+    ASSERT_GT(end, begin);
+    juce::MemoryBlock chunk;
+    ASSERT_TRUE(chunk.fromBase64Encoding(text.substring(begin, end)));
+    ASSERT_GE(chunk.getSize(), 25u + 64u * 300u);
+    auto* bytes = static_cast<char*>(chunk.getData());
+    std::memcpy(bytes + 25 + 5 * 300, "Renamed In The Host     ", 24);
+    const auto edited = text.substring(0, begin) + chunk.toBase64Encoding() + text.substring(end);
+    const juce::MemoryBlock editedState(edited.toRawUTF8(), edited.getNumBytesAsUTF8());
+
     auto second = loadLv2();
     ASSERT_NE(second.instance, nullptr);
-    second.instance->setStateInformation(state.getData(), (int)state.getSize());
+    second.instance->setStateInformation(editedState.getData(), (int)editedState.getSize());
     juce::MemoryBlock again;
     second.instance->getStateInformation(again);
-    EXPECT_EQ(again, state);
+    EXPECT_EQ(again.toString(), edited);
+    EXPECT_TRUE(again.toString().contains(chunk.toBase64Encoding()));
+    EXPECT_NE(again, state);
 
     processWithMidi(p);
 }

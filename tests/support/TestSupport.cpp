@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include "core/MIDI_OUT_Control.h"
 #include "core/MidiByteStreamParser.h"
 #include "core/VirtualMidiInPort.h"
 #include "core/VirtualMidiOutPort.h"
@@ -44,6 +45,29 @@ bool waitFor(const std::function<bool()>& predicate, int timeoutMs)
         juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
     }
     return true;
+}
+
+bool flushOutput(MIDI_OUT_Control& output, const std::function<bool()>& markerArrived, int timeoutMs)
+{
+    juce::MidiBuffer marker;
+    const juce::uint8 activeSensing = 0xFE;
+    marker.addEvent(juce::MidiMessage(&activeSensing, 1, 0.0), 0);
+    output.sendBlock(marker);
+    return waitFor(markerArrived, timeoutMs);
+}
+
+bool endsWithMarker(const std::vector<Bytes>& messages)
+{
+    return !messages.empty() && messages.back() == Bytes{0xFE};
+}
+
+std::vector<Bytes> withoutMarkers(const std::vector<Bytes>& messages)
+{
+    std::vector<Bytes> out;
+    for (const auto& m : messages)
+        if (m != Bytes{0xFE})
+            out.push_back(m);
+    return out;
 }
 
 std::shared_ptr<RecordingPort> RecordingPort::create(const juce::String& name)

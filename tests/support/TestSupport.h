@@ -7,6 +7,8 @@
 
 #include <juce_audio_devices/juce_audio_devices.h>
 
+class MIDI_OUT_Control;
+
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -23,6 +25,15 @@ juce::String toHex(const Bytes& bytes);
 
 // Pumps the message loop until the predicate holds or the time runs out.
 bool waitFor(const std::function<bool()>& predicate, int timeoutMs = 3000);
+
+// Sends a marker (active sensing, FE) behind everything queued on an output
+// and waits until `markerArrived` sees it at the far end: every message sent
+// before it has then arrived too, with no guessed sleep. False on timeout.
+bool flushOutput(MIDI_OUT_Control& output, const std::function<bool()>& markerArrived, int timeoutMs = 3000);
+// True when the last of the messages is the marker.
+bool endsWithMarker(const std::vector<Bytes>& messages);
+// The messages without the markers flushOutput left among them.
+std::vector<Bytes> withoutMarkers(const std::vector<Bytes>& messages);
 
 // A port pair that records every piece written to it (as the output port
 // hands them over) and lets a test deliver messages into the input side.

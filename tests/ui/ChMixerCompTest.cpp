@@ -69,7 +69,7 @@ struct MixerPage : ::testing::Test
     // Drops what was sent and posted so far.
     void forget()
     {
-        juce::Thread::sleep(20);
+        EXPECT_TRUE(flushOutput(state->getOutput(), [&] { return endsWithMarker(port->messages()); }));
         port->clear();
         takeChanges();
         mixer->requests.clear();
@@ -90,9 +90,9 @@ struct MixerPage : ::testing::Test
     std::vector<std::string> sent(size_t atLeast)
     {
         waitFor([&] { return port->messages().size() >= atLeast; }, 2000);
-        juce::Thread::sleep(20);
+        EXPECT_TRUE(flushOutput(state->getOutput(), [&] { return endsWithMarker(port->messages()); }));
         std::vector<std::string> out;
-        for (const auto& m : port->messages())
+        for (const auto& m : withoutMarkers(port->messages()))
             out.push_back(toHex(m).toStdString());
         return out;
     }

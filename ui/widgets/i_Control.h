@@ -30,7 +30,7 @@ public:
     bool isOpen() const { return openFlag; }
     bool isSliderShown() const { return sliderShown; }
     const juce::String& getEntry() const { return entry; }
-    QuelCont* getCell() const { return cell; }
+    QuelCont* getCell() const { return cell.getComponent(); }
 
     i_Grid& getGrid() { return grid; }
     iScrollClass& getSlider() { return slider; }
@@ -50,7 +50,8 @@ private:
     void showEntry();
 
     bool openFlag = false;
-    QuelCont* cell = nullptr;
+    // The cell may sit on a page deleted while the panel is open.
+    juce::Component::SafePointer<QuelCont> cell;
     ContainerClass background;
     i_Grid grid;
     iScrollClass slider;

@@ -182,3 +182,16 @@ TEST(i_GridTest, TrackPressRepeatsEveryTwoHundredMilliseconds)
     pump(450);
     EXPECT_EQ(grid.getTopRow(), released) << "the repeat stops with the release";
 }
+
+TEST_F(ValueEntryPanelTest, ACellDeletedWhileThePanelIsOpenIsLeftAlone)
+{
+    // The page holding the cell closes under the open panel.
+    auto doomed = std::make_unique<QuelCont>(state);
+    doomed->setup(20, "Transpose", 127, 0, 0);
+    doomed->setValue(12);
+    panel.open(1024, 768, *doomed);
+    doomed.reset();
+    EXPECT_EQ(panel.getCell(), nullptr);
+    press(201); // a step that would have set the deleted cell
+    EXPECT_EQ(panel.getGrid().selectedIndex(), 13);
+}
