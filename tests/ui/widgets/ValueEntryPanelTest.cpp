@@ -175,8 +175,9 @@ TEST(i_GridTest, TrackPressRepeatsEveryTwoHundredMilliseconds)
     mouse.down(220, 250);
     EXPECT_EQ(grid.getTopRow(), 1);
     ASSERT_TRUE(toren::test::waitFor([&] { return grid.getTopRow() >= 3; }, 5000));
-    // Two repeats: the framework's timer may run a little early, never at once.
-    EXPECT_GE(juce::Time::getMillisecondCounter() - pressedAt, 200u) << "one row every 200 ms";
+    // Two repeats take 400 ms; the framework's timer may run a little early,
+    // but a shorter period (150 ms or less) shows.
+    EXPECT_GE(juce::Time::getMillisecondCounter() - pressedAt, 320u) << "one row every 200 ms";
     mouse.up(220, 250);
     const int released = grid.getTopRow();
     pump(450);

@@ -47,7 +47,8 @@ TEST(Vu_MeterTest, TheTimerDrivesTheFallEverySixtyMilliseconds)
     EXPECT_EQ(levels.back(), 0);
     for (int level : levels)
         EXPECT_TRUE(level == 0 || (100 - level) % 8 == 0) << level;
-    EXPECT_GE(elapsed, 12 * 45) << "twelve timer steps of about 60 ms (framework timers jitter)";
+    EXPECT_GE(elapsed, 12 * 55)
+        << "twelve timer steps of 60 ms (a step may come a little early, 50 ms would not)";
     EXPECT_FALSE(meter.isFalling());
 }
 
