@@ -3,6 +3,7 @@ Unix socket to the simulated instrument (toren-sim) in its own process,
 driven with real X events (xdotool) and watched through the files both write
 and through screenshots."""
 
+import hashlib
 import os
 import re
 import shutil
@@ -54,12 +55,14 @@ class Session:
         wait_until(lambda: self.window_id() is not None, 20, "application window")
         self.window_shown_at = time.time()
 
-    def wait_for_splash(self):
+    def wait_for_splash(self, timeout=30):
         """The start-up splash covers the window for two seconds and takes the
-        first click; wait until it has gone."""
-        remaining = self.window_shown_at + 2.3 - time.time()
-        if remaining > 0:
-            time.sleep(remaining)
+        first click: wait until the screen shows the tab bar and no splash (the
+        splash's keyboard is light where the mixer is dark)."""
+        def gone():
+            shot = self.screenshot("splash-poll")
+            return self.pixel(shot, 300, 26)[0] > 40 and self.pixel(shot, 700, 500)[0] < 100
+        wait_until(gone, timeout, "the splash to go")
 
     def start(self):
         self.start_display()
@@ -149,6 +152,24 @@ class Session:
     def click(self, x, y, button=1):
         self.xdotool("mousemove", x, y, "click", button)
 
+    def region(self, box):
+        """A fingerprint of the screen inside box = (x, y, width, height)."""
+        x, y, w, h = box
+        shot = self.screenshot("region-poll")
+        out = subprocess.run(["convert", shot, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "-depth", "8", "rgb:-"],
+                             capture_output=True).stdout
+        return hashlib.md5(out).hexdigest()
+
+    def wait_for_change(self, box, before, what, timeout=20):
+        wait_until(lambda: self.region(box) != before, timeout, what)
+
+    def click_and_wait(self, x, y, box, what, timeout=20):
+        """Clicks, then waits until the screen inside box shows the answer
+        (no guessed sleep: a loaded machine may take its time)."""
+        before = self.region(box)
+        self.click(x, y)
+        self.wait_for_change(box, before, what, timeout)
+
     def drag(self, x0, y0, x1, y1, steps=10):
         self.xdotool("mousemove", x0, y0, "mousedown", 1)
         for i in range(1, steps + 1):
@@ -158,12 +179,9 @@ class Session:
 
     def receive_programs(self, last_id):
         """MIDI tab, RECEIVE DATA, Programs, a range ending at last_id, START."""
-        self.click(527, 34)  # MIDI
-        time.sleep(1.0)
-        self.click(480, 359)  # RECEIVE DATA
-        time.sleep(1.0)
-        self.click(190, 105)  # Programs
-        time.sleep(1.0)
+        self.click_and_wait(527, 34, (430, 349, 100, 20), "the MIDI page")  # MIDI
+        self.click_and_wait(480, 359, (140, 95, 100, 20), "the receive dialog")  # RECEIVE DATA
+        self.click_and_wait(190, 105, (498, 262, 100, 20), "the range panel")  # Programs
         self.click(548, 272)  # "To ID#"
         self.xdotool("key", "--clearmodifiers", "ctrl+a")
         self.xdotool("type", str(last_id))

@@ -46,8 +46,8 @@ class Mixer(unittest.TestCase):
     def test_pick_a_program_for_channel_five(self):
         with harness.Session(BIN, "pick") as s:
             online(s)
-            s.click(*name_slot(5))
-            time.sleep(1.0)
+            x, y = program_row(2)
+            s.click_and_wait(*name_slot(5), (x - 50, y - 10, 100, 20), "program selection")
             s.screenshot("program-selection")
             s.click(*program_row(2))  # the third program of the list: 0003
             harness.wait_until(lambda: "F0 07 41 01 00 20 04 00 03 F7" in s.sim_received(), 10,
@@ -75,10 +75,13 @@ class Mixer(unittest.TestCase):
         with harness.Session(BIN, "follow") as s:
             online(s)
             before = len(s.sim_received())
+            x, y = name_slot(3)
+            slot = (x - 25, y - 20, 50, 30)
+            shown = s.region(slot)
             s.sim_send("B2 20 00")  # bank select LSB on channel 3
             s.sim_send("C2 0A")     # program 10
             s.sim_send("B2 07 64")  # controller 7 = 100
-            time.sleep(1.0)
+            s.wait_for_change(slot, shown, "channel 3's name slot to show program 10")
             s.screenshot("mixer-after-instrument")
             # Nothing is echoed back for changes made on the instrument:
             # neither the program select nor the controller.
