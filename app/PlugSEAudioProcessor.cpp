@@ -250,15 +250,15 @@ juce::MemoryBlock PlugSEAudioProcessor::currentProgramChunk()
 
     const auto value = [this](int index) { return centralState.getHostParameter(index); };
     for (int c = 0; c < 16; ++c)
-        put16(b + 24 + 2 * c, value(HostParameterTable::channelIndex(c, HostParameterTable::program)));
-    put16(b + 56, value(HostParameterTable::multi));
-    b[58] = (juce::uint8)value(HostParameterTable::playingMode);
-    put16(b + 59, value(HostParameterTable::aux1Override));
-    b[61] = (juce::uint8)value(HostParameterTable::aux1OverrideOn);
-    b[62] = (juce::uint8)value(HostParameterTable::aux1OverrideMod);
-    put16(b + 63, value(HostParameterTable::aux2Override));
-    b[65] = (juce::uint8)value(HostParameterTable::aux2OverrideOn);
-    b[66] = (juce::uint8)value(HostParameterTable::aux2OverrideMod);
+        put16(b + PlugBank::channelProgramOffset + 2 * c,
+              value(HostParameterTable::channelIndex(c, HostParameterTable::program)));
+    for (const auto& g : PlugBank::globalFields())
+    {
+        if (g.width == 2)
+            put16(b + g.offset, value(g.parameter));
+        else
+            b[g.offset] = (juce::uint8)value(g.parameter);
+    }
 
     juce::MemoryBlock chunk;
     chunk.append(programChunkTag, std::strlen(programChunkTag));

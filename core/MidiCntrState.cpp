@@ -721,20 +721,15 @@ void MidiCntrState::applyHostProgramBlock(const void* data, size_t size)
     const toren::RecordView block(data, data != nullptr ? juce::jmin(size, (size_t)PlugBank::blockSize) : 0);
 
     for (int c = 0; c < 16; ++c)
-        if (block.contains(24 + 2 * c, 2))
-            hostTable.setValue(HostParameterTable::channelIndex(c, HostParameterTable::program),
-                               block.u16(24 + 2 * c));
-    const struct
     {
-        int index, offset, width;
-    } globals[] = {
-        {HostParameterTable::multi, 56, 2},           {HostParameterTable::playingMode, 58, 1},
-        {HostParameterTable::aux1Override, 59, 2},    {HostParameterTable::aux1OverrideOn, 61, 1},
-        {HostParameterTable::aux1OverrideMod, 62, 1}, {HostParameterTable::aux2Override, 63, 2},
-        {HostParameterTable::aux2OverrideOn, 65, 1},  {HostParameterTable::aux2OverrideMod, 66, 1}};
-    for (const auto& g : globals)
+        const int at = PlugBank::channelProgramOffset + 2 * c;
+        if (block.contains(at, 2))
+            hostTable.setValue(HostParameterTable::channelIndex(c, HostParameterTable::program),
+                               block.u16(at));
+    }
+    for (const auto& g : PlugBank::globalFields())
         if (block.contains(g.offset, g.width))
-            hostTable.setValue(g.index, g.width == 2 ? block.u16(g.offset) : block.u8(g.offset));
+            hostTable.setValue(g.parameter, g.width == 2 ? block.u16(g.offset) : block.u8(g.offset));
 }
 
 void MidiCntrState::resendAppliedState()

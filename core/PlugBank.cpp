@@ -1,5 +1,7 @@
 #include "core/PlugBank.h"
 
+#include "core/HostParameterTable.h"
+
 #include "model/FactoryData.h"
 
 #include <cstring>
@@ -109,4 +111,17 @@ juce::String PlugBank::readName(const juce::uint8* field)
         name += juce::String::charToString((juce::juce_wchar)((c >= 20 && c <= 159) ? c : 32));
     }
     return name;
+}
+
+const std::array<PlugBank::Field, 8>& PlugBank::globalFields()
+{
+    static const std::array<Field, 8> fields{{{HostParameterTable::multi, 56, 2},
+                                              {HostParameterTable::playingMode, 58, 1},
+                                              {HostParameterTable::aux1Override, 59, 2},
+                                              {HostParameterTable::aux1OverrideOn, 61, 1},
+                                              {HostParameterTable::aux1OverrideMod, 62, 1},
+                                              {HostParameterTable::aux2Override, 63, 2},
+                                              {HostParameterTable::aux2OverrideOn, 65, 1},
+                                              {HostParameterTable::aux2OverrideMod, 66, 1}}};
+    return fields;
 }

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <array>
+
 // The 64 host programs a plug-in host sees, 300 bytes each, plus the scratch
 // block the state chunks are assembled in. A host program block holds a
 // 24-character name, the program ID of every channel and the global mixing
@@ -12,6 +14,16 @@ public:
     static constexpr int programCount = 64;
     static constexpr int blockSize = 300;
     static constexpr int nameLength = 24;
+
+    // Where a block keeps the mixing values, read when a block is applied and
+    // written when the current values are saved: the program of channel c as
+    // a 16-bit value at channelProgramOffset + 2c, then the global fields.
+    static constexpr int channelProgramOffset = 24;
+    struct Field
+    {
+        int parameter, offset, width; // host parameter index; bytes (1, or 2 high byte first)
+    };
+    static const std::array<Field, 8>& globalFields();
 
     // Programs 0 to 2 from the built-in presets, the others from the blank
     // preset.

@@ -53,11 +53,7 @@ ChMixerComp::ChMixerComp(MidiCntrState& centralState) : state(centralState)
         strips[static_cast<size_t>(c)] = std::move(strip);
     }
 
-    menuLook.setColour(juce::PopupMenu::backgroundColourId, juce::Colours::black);
-    menuLook.setColour(juce::PopupMenu::textColourId, juce::Colours::white);
-    menuLook.setColour(juce::PopupMenu::headerTextColourId, juce::Colours::white);
-    menuLook.setColour(juce::PopupMenu::highlightedBackgroundColourId, juce::Colour(0xff808080));
-    menuLook.setColour(juce::PopupMenu::highlightedTextColourId, juce::Colours::white);
+    menuLook.useBlackMenus();
 
     showMenu = [this](juce::PopupMenu menu, juce::Component& cell, std::function<void(int)> done)
     {

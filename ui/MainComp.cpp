@@ -42,11 +42,7 @@ MainComp::MainComp(PlugSEAudioProcessor& p)
     bottomShade = ArtworkStore::get(ArtId::bottomShade);
     frameTexture = ArtworkStore::get(ArtId::frameTexture);
 
-    menuLook.setColour(juce::PopupMenu::backgroundColourId, juce::Colour(0xFF000000));
-    menuLook.setColour(juce::PopupMenu::textColourId, juce::Colours::white);
-    menuLook.setColour(juce::PopupMenu::headerTextColourId, juce::Colours::white);
-    menuLook.setColour(juce::PopupMenu::highlightedTextColourId, juce::Colours::white);
-    menuLook.setColour(juce::PopupMenu::highlightedBackgroundColourId, juce::Colour(0xFF808080));
+    menuLook.useBlackMenus();
 
     state.getNotifier().addChangeListener(this);
     state.setTransferMode(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/FileMan.h"
+#include "ui/widgets/TorenLookAndFeel.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -142,7 +143,7 @@ private:
 
     FileMan fileMan;
     juce::File lastArrangementFile;
-    juce::LookAndFeel_V4 menuLook;
+    TorenLookAndFeel menuLook;
 
     int modeShown = 1;
     int modeCheck = 0; // 2305 while a mode check is armed

@@ -37,11 +37,7 @@ MIDI_Setup::MIDI_Setup()
     receiveButton.onClick = [this] { report(receiveData, 0); };
     transmitButton.onClick = [this] { report(transmitData, 0); };
 
-    menuLook.setColour(juce::PopupMenu::backgroundColourId, juce::Colour(0xFF000000));
-    menuLook.setColour(juce::PopupMenu::textColourId, juce::Colours::white);
-    menuLook.setColour(juce::PopupMenu::headerTextColourId, juce::Colours::white);
-    menuLook.setColour(juce::PopupMenu::highlightedTextColourId, juce::Colours::white);
-    menuLook.setColour(juce::PopupMenu::highlightedBackgroundColourId, juce::Colour(0xFF808080));
+    menuLook.useBlackMenus();
 
     refreshPortLists();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/TorenLookAndFeel.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The MIDI page: the user picks the input and output port and starts
@@ -62,7 +64,7 @@ private:
     juce::StringArray inputList, outputList;
     int inputIndex = 0, outputIndex = 0;
     bool inputLamp = false, outputLamp = false;
-    juce::LookAndFeel_V4 menuLook;
+    TorenLookAndFeel menuLook;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MIDI_Setup)
 };

@@ -39,6 +39,15 @@ juce::Font TorenLookAndFeel::font(const juce::String& name, float height, int st
     return juce::Font(family, height, styleFlags);
 }
 
+void TorenLookAndFeel::useBlackMenus()
+{
+    setColour(juce::PopupMenu::backgroundColourId, juce::Colours::black);
+    setColour(juce::PopupMenu::textColourId, juce::Colours::white);
+    setColour(juce::PopupMenu::headerTextColourId, juce::Colours::white);
+    setColour(juce::PopupMenu::highlightedTextColourId, juce::Colours::white);
+    setColour(juce::PopupMenu::highlightedBackgroundColourId, juce::Colour(0xff808080));
+}
+
 juce::Typeface::Ptr TorenLookAndFeel::getTypefaceForFont(const juce::Font& f)
 {
     const auto name = f.getTypefaceName();

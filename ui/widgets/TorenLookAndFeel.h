@@ -14,6 +14,10 @@ public:
 
     juce::Typeface::Ptr getTypefaceForFont(const juce::Font& font) override;
 
+    // The pop-up menus of the pages and dialogs: white text on black, the
+    // chosen item on grey.
+    void useBlackMenus();
+
     // The family that stands for "Arial" on this machine.
     static juce::String arialFamily();
 

@@ -54,12 +54,16 @@ TEST(MIDI_scan, TriesEveryPairInOrderThenShowsNotConnected)
         const auto sentBefore = f.ports[0]->messages().size() + f.ports[1]->messages().size();
         f.scan->tick();
         // A tick that tries a pair sends one identity request; let it arrive
-        // before the next tick closes that port.
+        // before the next tick closes that port. The output delivers on a
+        // thread of its own: the wait must not run the message loop, or the
+        // scan's own timer would tick on meanwhile.
         if (t != 2 && t != 5)
         {
-            EXPECT_TRUE(waitFor(
-                [&]
-                { return f.ports[0]->messages().size() + f.ports[1]->messages().size() == sentBefore + 1; }));
+            const auto until = juce::Time::getMillisecondCounter() + 3000;
+            while (f.ports[0]->messages().size() + f.ports[1]->messages().size() < sentBefore + 1 &&
+                   juce::Time::getMillisecondCounter() < until)
+                juce::Thread::sleep(1);
+            EXPECT_EQ(f.ports[0]->messages().size() + f.ports[1]->messages().size(), sentBefore + 1);
         }
         EXPECT_EQ(f.openPorts(), expected[t]) << "tick " << t + 1;
         EXPECT_FALSE(f.scan->isNotConnected()) << "tick " << t + 1;
