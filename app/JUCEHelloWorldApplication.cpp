@@ -4,6 +4,7 @@
 #include "model/BankPrefetch.h"
 #include "core/SocketMidiConnection.h"
 #include "sim/SimulatedInstrumentPort.h"
+#include "ui/widgets/ArtworkStore.h"
 
 #include <cstdio>
 
@@ -20,9 +21,10 @@ void JUCEHelloWorldApplication::initialise(const juce::String& commandLine)
         return;
     }
 
-    // The banks are read and unpacked while the framework connects to the
-    // display; the processor's central state takes them when it loads.
+    // The banks are read and unpacked, and the splash picture decoded, while
+    // the framework connects to the display and the processor is built.
     BankPrefetch::start();
+    ArtworkStore::prefetch(ArtId::about);
     juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
     addVirtualPorts(options);
     signalQuitter = std::make_unique<SignalQuitter>([this] { systemRequestedQuit(); });
