@@ -4,6 +4,8 @@
 
 #include "TorenBinaryData.h"
 
+#include <zlib.h>
+
 namespace
 {
 juce::MemoryBlock resource(const juce::String& name)
@@ -15,14 +17,23 @@ juce::MemoryBlock resource(const juce::String& name)
     return juce::MemoryBlock(data, static_cast<size_t>(size));
 }
 
-juce::MemoryBlock unpack(const juce::MemoryBlock& packed)
+// A packed image: its size (4 bytes, high byte first), then the image
+// zlib-packed. Unpacked in one pass into a block of that size.
+juce::MemoryBlock unpack(const char* packed, int packedSize)
 {
-    if (packed.isEmpty())
+    constexpr uLong maxImageSize = 64 * 1024 * 1024;
+    if (packed == nullptr || packedSize <= 4)
         return {};
-    juce::MemoryInputStream in(packed, false);
-    juce::GZIPDecompressorInputStream unzip(&in, false, juce::GZIPDecompressorInputStream::zlibFormat);
-    juce::MemoryBlock out;
-    unzip.readIntoMemoryBlock(out);
+    const auto* p = reinterpret_cast<const unsigned char*>(packed);
+    const uLong size = (uLong(p[0]) << 24) | (uLong(p[1]) << 16) | (uLong(p[2]) << 8) | uLong(p[3]);
+    if (size == 0 || size > maxImageSize)
+        return {};
+    juce::MemoryBlock out(static_cast<size_t>(size), false);
+    uLongf unpacked = size;
+    if (uncompress(static_cast<Bytef*>(out.getData()), &unpacked, p + 4,
+                   static_cast<uLong>(packedSize - 4)) != Z_OK ||
+        unpacked != size)
+        return {};
     return out;
 }
 
@@ -35,7 +46,10 @@ juce::MemoryBlock FactoryData::builtInImage(int kind)
     const auto* info = toren::kindInfo(kind);
     if (info == nullptr || !info->hasFactoryImage)
         return {};
-    return unpack(resource("factory_" + juce::String(kind) + "_zimg"));
+    int size = 0;
+    const char* data =
+        TorenData::getNamedResource(("factory_" + juce::String(kind) + "_zimg").toRawUTF8(), size);
+    return unpack(data, size);
 }
 
 juce::MemoryBlock FactoryData::blankImage(int kind)

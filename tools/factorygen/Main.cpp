@@ -1,5 +1,6 @@
 // Writes the factory set into the folder given as the only argument:
-//   factory_<kind>.zimg   the bank image of each kind, zlib-packed
+//   factory_<kind>.zimg   the bank image of each kind: its size (4 bytes, high
+//                         byte first), then the image zlib-packed
 //   fx_type_table.bin     the 6004-byte effect-type table
 //   host_preset_*.bin     the host program presets (300 bytes each)
 
@@ -23,12 +24,17 @@ bool writeFile(const std::string& path, const factory::Bytes& bytes)
 
 factory::Bytes packed(const factory::Bytes& bytes)
 {
+    // The size first: start-up unpacks into a block of the right size in
+    // one pass instead of growing one as the stream goes.
+    const auto n = static_cast<uint32_t>(bytes.size());
+    factory::Bytes out{static_cast<uint8_t>(n >> 24), static_cast<uint8_t>(n >> 16),
+                       static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n)};
     uLongf size = compressBound(static_cast<uLong>(bytes.size()));
-    factory::Bytes out(size);
-    if (compress2(out.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()), Z_BEST_COMPRESSION) !=
-        Z_OK)
+    out.resize(4 + size);
+    if (compress2(out.data() + 4, &size, bytes.data(), static_cast<uLong>(bytes.size()),
+                  Z_BEST_COMPRESSION) != Z_OK)
         return {};
-    out.resize(size);
+    out.resize(4 + size);
     return out;
 }
 } // namespace
