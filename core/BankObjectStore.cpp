@@ -1,6 +1,5 @@
 #include "core/BankObjectStore.h"
 
-#include "model/FactoryData.h"
 #include "model/UserFiles.h"
 #include "model/ZP8Class.h"
 
