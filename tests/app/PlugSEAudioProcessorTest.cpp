@@ -287,7 +287,9 @@ TEST_F(Processor, CurrentProgramChunkIsSentToTheInstrument)
     processor->setCurrentProgramStateInformation(chunk.getData(), (int)chunk.getSize());
 
     ASSERT_TRUE(waitFor([&] { return sim->instrument().live().changes().size() >= 18; }));
-    juce::Thread::sleep(30);
+    // Nothing more is on its way once a marker sent behind it all has arrived.
+    ASSERT_TRUE(flushOutput(processor->getCentralState().getOutput(),
+                            [&] { return endsWithMarker(sim->instrument().received()); }));
     sim->waitUntilIdle(2000);
     auto& live = sim->instrument().live();
     EXPECT_EQ(live.multi(), 300);

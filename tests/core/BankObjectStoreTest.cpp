@@ -19,8 +19,6 @@ juce::MemoryBlock text(const char* s)
 
 TEST(BankObjectStore, StoresOnlyIntoFramedSlotsAndFramesBanksThatHaveNone)
 {
-    for (const auto& f : UserFiles::libraryFolder().findChildFiles(juce::File::findFiles, false, "TRN_*.dat"))
-        f.deleteFile();
     ZP8Class model;
     model.loadBanks();
     BankObjectStore store(model);
@@ -60,17 +58,12 @@ TEST(BankObjectStore, StoresOnlyIntoFramedSlotsAndFramesBanksThatHaveNone)
     BankObjectStore nextStore(next);
     EXPECT_TRUE(nextStore.storeObject(112, 4, name, body));
     EXPECT_FALSE(nextStore.objectRecord(112, 3).isEmpty()) << "the song received before is kept";
-
-    for (const auto& f : UserFiles::libraryFolder().findChildFiles(juce::File::findFiles, false, "TRN_*.dat"))
-        f.deleteFile();
 }
 
 TEST(BankObjectStore, AnObjectTheBankCannotHoldIsReportedAsNotStored)
 {
     // A program file cut part-way: the last framed slot before the cut has no
     // framed successor, so a record stored there could never be read back.
-    for (const auto& f : UserFiles::libraryFolder().findChildFiles(juce::File::findFiles, false, "TRN_*.dat"))
-        f.deleteFile();
     const auto factory = FactoryData::builtInImage(138);
     ASSERT_TRUE(UserFiles::writeBankFile(138, juce::MemoryBlock(factory.getData(), factory.getSize() / 2)));
     ZP8Class model;
@@ -89,7 +82,4 @@ TEST(BankObjectStore, AnObjectTheBankCannotHoldIsReportedAsNotStored)
     EXPECT_FALSE(store.storeObject(138, lastFramed, name, body));
     EXPECT_TRUE(store.changedKinds().empty());
     EXPECT_TRUE(store.storeObject(138, lastFramed - 1, name, body));
-
-    for (const auto& f : UserFiles::libraryFolder().findChildFiles(juce::File::findFiles, false, "TRN_*.dat"))
-        f.deleteFile();
 }

@@ -58,9 +58,8 @@ TEST(MIDI_OUT_Control, ShortMessagesAreClampedAndMasked)
     out.sendNoteOff(3, 188); // note masked
     out.sendPitchBend(2, 16383);
     out.sendNoteOn(17, 60, 100); // channel above 16: nothing
-    ASSERT_TRUE(waitFor([&] { return port->messages().size() == 4; }));
-    juce::Thread::sleep(20);
-    const auto m = port->messages();
+    ASSERT_TRUE(flushOutput(out, [&] { return endsWithMarker(port->messages()); }));
+    const auto m = withoutMarkers(port->messages());
     ASSERT_EQ(m.size(), 4u);
     EXPECT_EQ(toHex(m[0]), "B0 01 48");
     EXPECT_EQ(toHex(m[1]), "9F 3C 64");
@@ -116,7 +115,7 @@ TEST(MIDI_OUT_Control, QueuedShortMessageNeverSplitsADump)
         out.sendSysEx(dump.data(), static_cast<int>(dump.size()));
     stop = true;
     other.join();
-    juce::Thread::sleep(50);
+    ASSERT_TRUE(flushOutput(out, [&] { return endsWithMarker(port->messages()); }));
 
     // Every dump arrives contiguous: a parser that drops unterminated SysEx
     // still sees all five.

@@ -7,21 +7,11 @@
 
 #include <unistd.h>
 
-namespace
-{
-void removeBankFiles()
-{
-    for (const auto& f : UserFiles::libraryFolder().findChildFiles(juce::File::findFiles, false, "TRN_*.dat"))
-        f.deleteFile();
-}
-} // namespace
-
 // The worker reads exactly what loading would read: the user's file of a kind
 // where there is one, the factory image otherwise, and whether a user file was
 // there but could not be read; each image is handed over once.
 TEST(BankPrefetch, HandsOverWhatLoadingWouldReadOnce)
 {
-    removeBankFiles();
     const juce::MemoryBlock userPrograms("user programs image", 19);
     ASSERT_TRUE(UserFiles::writeBankFile(toren::kind::program, userPrograms));
     // Too large to be a bank: read as missing, but reported.
@@ -51,5 +41,4 @@ TEST(BankPrefetch, HandsOverWhatLoadingWouldReadOnce)
     EXPECT_EQ(BankPrefetch::read(toren::kind::keyMap, unreadable),
               FactoryData::builtInImage(toren::kind::keyMap));
     EXPECT_TRUE(unreadable);
-    removeBankFiles();
 }

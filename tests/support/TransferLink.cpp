@@ -6,7 +6,8 @@ namespace toren::test
 {
 namespace
 {
-// Bank files of one test must not become the banks of the next.
+// The bank files one link leaves must not become the banks of the next link
+// (a table of cases may run several links in one test).
 void removeBankFiles()
 {
     for (const auto& f : UserFiles::libraryFolder().findChildFiles(juce::File::findFiles, false, "TRN_*.dat"))

@@ -21,12 +21,6 @@ const juce::Rectangle<int> contentArea{16, 64, 992, 684};
 
 // The banks a test loads are saved when its central state ends; the next
 // test starts from the factory banks again.
-void removeBankFiles()
-{
-    for (const auto& f : UserFiles::libraryFolder().findChildFiles(juce::File::findFiles, false, "TRN_*.dat"))
-        f.deleteFile();
-}
-
 modeltest::Bytes program(const std::string& name, int category, int level, int pan, int insert)
 {
     modeltest::ProgramSpec plan;
@@ -49,7 +43,6 @@ struct MixerPage : ::testing::Test
 
     void SetUp() override
     {
-        removeBankFiles();
         MidiPortRegistry::addVirtualPort(port->makePort());
         state = std::make_unique<MidiCntrState>();
         state->getOutput().open(1);
@@ -63,7 +56,6 @@ struct MixerPage : ::testing::Test
     {
         mixer.reset();
         state.reset();
-        removeBankFiles();
     }
 
     // Drops what was sent and posted so far.

@@ -82,7 +82,6 @@ struct ProgramSelection : ::testing::Test
 
     void SetUp() override
     {
-        removeBankFiles();
         MidiPortRegistry::addVirtualPort(port->makePort());
         state = std::make_unique<MidiCntrState>();
         state->getOutput().open(1);
@@ -98,7 +97,6 @@ struct ProgramSelection : ::testing::Test
         broadcasts.reset();
         page.reset();
         state.reset();
-        removeBankFiles();
     }
 
     ObjectBank& bank() { return state->deviceModel().programBank().bank(); }
