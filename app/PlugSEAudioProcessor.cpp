@@ -2,6 +2,7 @@
 
 #include "app/PlugSEAudioProcessorEditor.h"
 #include "app/PlugSEHostParameter.h"
+#include "core/CentralEvent.h"
 #include "core/HandlerComp.h"
 #include "model/UserFiles.h"
 
@@ -43,15 +44,9 @@ PlugSEAudioProcessor::PlugSEAudioProcessor()
     parameterNamesVersionSeen = state.getParameterNamesVersion();
     state.getNotifier().addChangeListener(this);
 
-    state.openInput(state.getSetting(1).getIntValue());
-    state.getOutput().open(state.getSetting(2).getIntValue());
-
-    if (state.getSetting(10) != "333")
-    {
-        const char* block[] = {"333", "0", "0", "0", "0", "0", "0", "402", "0"};
-        for (int i = 0; i < 9; ++i)
-            state.setSetting(10 + i, block[i]);
-    }
+    state.openInput(state.settings().getInt(SettingsList::Entry::midiInput));
+    state.getOutput().open(state.settings().getInt(SettingsList::Entry::midiOutput));
+    state.settings().ensureHostBlock();
 }
 
 PlugSEAudioProcessor::~PlugSEAudioProcessor()
@@ -75,9 +70,7 @@ int PlugSEAudioProcessor::sampleRateCode(double sampleRate)
 
 void PlugSEAudioProcessor::prepareToPlay(double sampleRate, int samplesPerBlock)
 {
-    centralState.sampleRate = sampleRate;
-    centralState.blockSize = samplesPerBlock;
-    centralState.sampleRateCode = sampleRateCode(sampleRate);
+    centralState.setHostAudio(sampleRate, samplesPerBlock, sampleRateCode(sampleRate));
     hostEvents.start();
 }
 
@@ -88,13 +81,12 @@ void PlugSEAudioProcessor::releaseResources()
 
 void PlugSEAudioProcessor::processBlock(juce::AudioBuffer<float>&, juce::MidiBuffer& midi)
 {
-    const juce::ScopedLock sl(processorLock);
+    // No lock here: the message thread holds the processor lock while it
+    // queues and takes host actions, and the audio thread must never wait
+    // for it. Everything written below is atomic or lock-free.
     const double rate = getSampleRate();
-    if (rate > 0.0 && rate != centralState.sampleRate)
-    {
-        centralState.sampleRate = rate;
-        centralState.sampleRateCode = sampleRateCode(rate);
-    }
+    if (rate > 0.0 && rate != centralState.getSampleRate())
+        centralState.setHostAudio(rate, centralState.getBlockSize(), sampleRateCode(rate));
     for (const auto metadata : midi)
         postHostMidi(metadata.data, metadata.numBytes);
     midi.clear();
@@ -111,40 +103,39 @@ void PlugSEAudioProcessor::postHostMidi(const juce::uint8* data, int size)
     const int channel = (data[0] & 0x0F) + 1;
     const int d1 = data[1] & 0x7F;
     const int d2 = size > 2 ? data[2] & 0x7F : 0;
-    const auto code = [channel](unsigned kindCode, int value)
-    { return (int)(kindCode + (unsigned)channel * 0x10000u + (unsigned)value); };
 
     switch (kind)
     {
         case 0x90:
             if (size > 2 && d2 > 0)
             {
-                hostEvents.push(code(0x90000000u, d1 * 256 + d2));
+                hostEvents.push(CentralEvent::noteOn(channel, d1, d2));
                 break;
             }
             [[fallthrough]]; // velocity 0: a note-off
         case 0x80:
-            hostEvents.push(code(0x80000000u, d1));
+            hostEvents.push(CentralEvent::noteOff(channel, d1));
             break;
         case 0xB0:
             if (size < 3 || d1 == 0)
                 break;
             if (d1 == 123) // all notes off: a note-off for every note
             {
-                hostEvents.pushSeries(code(0x80000000u, 0), 1, 128);
+                hostEvents.pushSeries(CentralEvent::noteOff(channel, 0),
+                                      CentralEvent::noteOff(channel, 1) - CentralEvent::noteOff(channel, 0), 128);
                 break;
             }
             if (d1 == 32)
                 centralState.setHostSideBankLsb(channel - 1, d2);
-            hostEvents.push(code(0xB0000000u, d1 * 256 + d2));
+            hostEvents.push(CentralEvent::controller(channel, d1, d2));
             break;
         case 0xC0:
             centralState.setHostSideProgram(channel - 1, d1);
-            hostEvents.push(code(0xC0000000u, d1));
+            hostEvents.push(CentralEvent::programChange(channel, d1));
             break;
         case 0xE0:
             if (size > 2)
-                hostEvents.push(code(0xE0000000u, d1 + 128 * d2));
+                hostEvents.push(CentralEvent::pitchBend(channel, d1 + 128 * d2));
             break;
         default:
             break;
@@ -173,7 +164,7 @@ void PlugSEAudioProcessor::setCurrentProgram(int index)
     if (index < 0 || index >= PlugBank::programCount)
         return;
     currentHostProgram = index;
-    if (centralState.hostProgramDialogOpen)
+    if (uiSession.hostProgramDialogOpen)
     {
         // The host program slot dialog shows the choice instead of loading it.
         queueHostAction(actionHostProgramSelected);
@@ -265,6 +256,21 @@ juce::MemoryBlock PlugSEAudioProcessor::currentProgramChunk()
     chunk.append(chunkVersion, std::strlen(chunkVersion));
     chunk.append(scratch.getData(), scratch.getSize());
     return chunk;
+}
+
+bool PlugSEAudioProcessor::applyArrangement(const juce::MemoryBlock& data)
+{
+    // An arrangement file holds one host program; a whole host program bank
+    // is accepted too.
+    if (startsWith(data.getData(), data.getSize(), bankChunkTag))
+    {
+        const size_t header = std::strlen(bankChunkTag) + std::strlen(chunkVersion);
+        if (data.getSize() <= header)
+            return false;
+        setStateInformation(data.getData(), static_cast<int>(data.getSize()));
+        return true;
+    }
+    return applyCurrentProgramChunk(data.getData(), data.getSize());
 }
 
 bool PlugSEAudioProcessor::applyCurrentProgramChunk(const void* data, size_t size)

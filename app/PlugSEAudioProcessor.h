@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/EditorHost.h"
 #include "core/HostEventQueue.h"
 #include "core/MidiCntrState.h"
+#include "core/UiSession.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -16,13 +18,23 @@
 // chunk ("TorenPluginSettings"), which is also the state file.
 class PlugSEAudioProcessor : public juce::AudioProcessor,
                              public juce::ChangeBroadcaster,
-                             public juce::ChangeListener
+                             public juce::ChangeListener,
+                             public EditorHost
 {
 public:
     PlugSEAudioProcessor();
     ~PlugSEAudioProcessor() override;
 
-    MidiCntrState& getCentralState() { return centralState; }
+    // ---- EditorHost ------------------------------------------------------------------
+    juce::AudioProcessor& getAudioProcessor() override { return *this; }
+    MidiCntrState& getCentralState() override { return centralState; }
+    UiSession& getUiSession() override { return uiSession; }
+    void setHostProgramSlotUpdater(std::function<void(int index, const juce::String& name)> updater) override
+    {
+        hostProgramSlotUpdater = std::move(updater);
+    }
+    juce::MemoryBlock arrangementChunk() override { return currentProgramChunk(); }
+    bool applyArrangement(const juce::MemoryBlock& data) override;
 
     // ---- juce::AudioProcessor -------------------------------------------------
     const juce::String getName() const override { return "Quellmar VST"; }
@@ -78,9 +90,9 @@ public:
 
     // ---- Editor hand-over ----------------------------------------------------------
     // Actions queued for the editor, guarded by the processor lock; bounded.
+    // The audio thread never takes that lock.
     static constexpr juce::uint8 actionHostProgramSelected = 180;
     static constexpr int pendingActionCapacity = 256;
-    juce::CriticalSection& getProcessorLock() { return processorLock; }
     juce::Array<juce::uint8> takePendingHostActions();
     // Set by the host program slot dialog while it is open: shows the current
     // host program's number and name.
@@ -97,6 +109,7 @@ private:
 
     // Construction order matters: the central state first.
     MidiCntrState centralState;
+    UiSession uiSession;
     juce::Array<juce::uint8> pendingHostActions;
     juce::CriticalSection processorLock;
     std::atomic<int> currentHostProgram{0};

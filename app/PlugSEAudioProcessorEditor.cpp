@@ -45,7 +45,7 @@ void PlugSEAudioProcessorEditor::changeListenerCallback(juce::ChangeBroadcaster*
     {
         if (action != PlugSEAudioProcessor::actionHostProgramSelected)
             continue;
-        if (owner.getCentralState().hostProgramDialogOpen && owner.hostProgramSlotUpdater)
+        if (owner.getUiSession().hostProgramDialogOpen && owner.hostProgramSlotUpdater)
         {
             const int current = owner.getCurrentProgram();
             owner.hostProgramSlotUpdater(current, owner.getProgramName(current));

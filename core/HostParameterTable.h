@@ -76,6 +76,8 @@ public:
     HostParameterTable();
 
     static constexpr int channelIndex(int channel0to15, int k) { return channel0to15 * perChannel + k; }
+    // The row of a channel's program.
+    static constexpr int programIndex(int channel0to15) { return channelIndex(channel0to15, program); }
     static constexpr int controllerIndex(int channel0to15, int controller)
     {
         return controllerBase + channel0to15 * 128 + controller;

@@ -1,6 +1,7 @@
 #include "core/MidiCntrState.h"
 
 #include "core/BankObjectStore.h"
+#include "core/CentralEvent.h"
 #include "core/EditBufferDumps.h"
 #include "core/HandlerComp.h"
 #include "core/InstrumentIdentity.h"
@@ -20,11 +21,6 @@
 
 namespace
 {
-constexpr int settingsMidiInput = 1;
-constexpr int settingsMidiOutput = 2;
-constexpr int settingsChannel = 42;
-constexpr int appendedSettings = 32;
-
 int byteAt(const juce::MemoryBlock& block, size_t i)
 {
     return i < block.getSize() ? static_cast<const juce::uint8*>(block.getData())[i] : 0;
@@ -41,13 +37,7 @@ MidiCntrState::MidiCntrState()
     for (auto& p : channelPrograms)
         p = -1;
 
-    settings = UserFiles::loadSettings(&settingsReset);
-    for (int i = 0; i < appendedSettings; ++i)
-        settings.add("0");
-
-    const int channel = settings[settingsChannel].getIntValue();
-    if (channel < 1 || channel > 16 || !settings[settingsChannel].trim().containsOnly("0123456789"))
-        settings.set(settingsChannel, "1");
+    settingsList.load();
     currentChannel = 1;
 
     // Every bank from the user's file or, when there is none, the factory set.
@@ -61,7 +51,7 @@ MidiCntrState::MidiCntrState()
 
 MidiCntrState::~MidiCntrState()
 {
-    saveSettings();
+    (void)saveSettings();
     model.saveBanks();
     closeInput();
     inputQueue.reset();
@@ -85,8 +75,7 @@ void MidiCntrState::appendEvent(int code)
 
 void MidiCntrState::postParameterChange(int index, int value)
 {
-    const auto item = (static_cast<juce::int64>(0x10000 + index) << 32) |
-                      static_cast<juce::int64>(static_cast<juce::uint32>(value) & 0xFFFFu);
+    const auto item = CentralEvent::parameterChange(index, value);
     const juce::ScopedLock sl(listLock);
     if (parameterChanges.size() < eventListCapacity)
         parameterChanges.add(item);
@@ -194,7 +183,7 @@ void MidiCntrState::sendPitchBend(int channel, int value)
 
 void MidiCntrState::requestIdentity()
 {
-    postEvent(0x04000000);
+    postEvent(CentralEvent::identityRequested());
     identified = false;
     sendSysEx(InstrumentIdentity::request());
 }
@@ -228,11 +217,13 @@ void MidiCntrState::handleIdentityReply(const juce::uint8* message, int size)
     identified = true;
     if (scanFlag)
     {
-        setSetting(settingsMidiInput, juce::String(candidateInput.load()));
-        setSetting(settingsMidiOutput, juce::String(candidateOutput.load()));
-        saveSettings();
+        settingsList.setInt(SettingsList::Entry::midiInput, candidateInput.load());
+        settingsList.setInt(SettingsList::Entry::midiOutput, candidateOutput.load());
+        // Kept at once so that a crash does not lose the ports found; a failed
+        // write leaves the old file, and the settings are written again at quit.
+        (void)saveSettings();
     }
-    postEvent(0x03000000);
+    postEvent(CentralEvent::identityAnswered());
 
     // The instrument's channel programs, reconciled when master block 3 arrives.
     requestDump(4, 0, 3, 0);
@@ -295,8 +286,7 @@ void MidiCntrState::handleIncoming(const juce::MidiMessage& message)
     if (kind == 0x90)
     {
         // Notes played on the instrument light the mixer's level meters.
-        postEvent(static_cast<int>(0x90000000u + static_cast<unsigned>(channel) * 0x10000u +
-                                   static_cast<unsigned>(d1) * 256u + static_cast<unsigned>(d2)));
+        postEvent(CentralEvent::noteOn(channel, d1, d2));
         return;
     }
     if (kind == 0xB0)
@@ -311,9 +301,7 @@ void MidiCntrState::handleIncoming(const juce::MidiMessage& message)
     }
     if (kind == 0xE0)
     {
-        const int bend = d1 | (d2 << 7);
-        postEvent(static_cast<int>(0xE0000000u + static_cast<unsigned>(channel) * 0x10000u +
-                                   static_cast<unsigned>(bend)));
+        postEvent(CentralEvent::pitchBend(channel, d1 | (d2 << 7)));
     }
     // Aftertouch: nothing to do.
 }
@@ -384,42 +372,25 @@ void MidiCntrState::handleIncomingController(int channel, int controller, int va
         return;
     }
     if (controller != 1)
-        setHostParameterQuiet(256 + (channel - 1) * 128 + controller, value, false);
-    postEvent(0x0B000000 + (channel - 1) * 0x100000 + controller * 128 + value);
+        setHostParameterQuiet(HostParameterTable::controllerIndex(channel - 1, controller), value, false);
+    postEvent(CentralEvent::instrumentController(channel, controller, value));
 }
 
 void MidiCntrState::handleIncomingProgramChange(int channel, int program)
 {
     instrumentProgram[channel - 1] = static_cast<juce::uint8>(program);
     const int number = instrumentBankLsb[channel - 1] * 128 + program;
-    setHostParameterQuiet((channel - 1) * 16 + 11, number, false);
-    postEvent(0x0C000000 + (channel - 1) * 0x100000 + number);
+    setHostParameterQuiet(HostParameterTable::programIndex(channel - 1), number, false);
+    postEvent(CentralEvent::instrumentProgram(channel, number));
 }
 
-// ---- Settings ---------------------------------------------------------------------------
+// ---- Host audio ---------------------------------------------------------------------------
 
-juce::String MidiCntrState::getSetting(int index) const
+void MidiCntrState::setHostAudio(double rate, int block, int rateCode)
 {
-    const juce::ScopedLock sl(settingsLock);
-    return settings[index];
-}
-
-void MidiCntrState::setSetting(int index, const juce::String& value)
-{
-    const juce::ScopedLock sl(settingsLock);
-    if (index >= 0 && index < settings.size())
-        settings.set(index, value);
-}
-
-juce::StringArray MidiCntrState::getSettings() const
-{
-    const juce::ScopedLock sl(settingsLock);
-    return settings;
-}
-
-bool MidiCntrState::saveSettings()
-{
-    return UserFiles::saveSettings(getSettings());
+    hostSampleRate = rate;
+    hostBlockSize = block;
+    hostSampleRateCode = rateCode;
 }
 
 // ---- Live parameters and host parameters ----------------------------------------------
@@ -568,8 +539,7 @@ void MidiCntrState::sendAddressedComposed(int variant, int channel, int a1, int 
     // The composition edits the channel's edit buffer even while nothing can
     // be sent, so that editing without an instrument keeps the buffer right.
     auto& edit = model.programEdit(channel);
-    const auto& master = model.master().block(0);
-    const int masterTempo = toren::RecordView(master.getData(), master.getSize()).u16(23);
+    const int masterTempo = model.master().tempoField();
     const auto composed = LiveParameterMessages::compose(
         variant, {a1, a2, a3, a4, a5}, value, [&edit](int offset) { return edit.view().u8(offset); },
         masterTempo);
@@ -592,21 +562,18 @@ void MidiCntrState::setChannelProgram(int channel, int programId)
 
     if (programId >= 1 && edit.record().getSize() >= 30)
     {
-        const auto r = edit.view();
         const auto set = [&](int k, int v)
         { hostTable.setValue(HostParameterTable::channelIndex(channel, k), v); };
-        set(HostParameterTable::insert, r.u16(109));
-        set(HostParameterTable::insertOut, r.u8(108) & 1);
-        set(HostParameterTable::aux1Chain, r.u16(121));
-        set(HostParameterTable::aux1Level, r.u8(111) & 0x7F);
-        set(HostParameterTable::aux1Out, (r.u8(111) >> 7) & 1);
-        set(HostParameterTable::aux2Chain, r.u16(133));
-        set(HostParameterTable::aux2Level, r.u8(112) & 0x7F);
-        set(HostParameterTable::aux2Out, (r.u8(112) >> 7) & 1);
-        // "Out Pan" is a signed byte (-64 to 64) like "Out Gain": read as
-        // unsigned, every pan to the left would become a value above 128.
-        set(HostParameterTable::pan, r.s8(83));
-        set(HostParameterTable::level, r.s8(80));
+        set(HostParameterTable::insert, edit.insertFx());
+        set(HostParameterTable::insertOut, edit.insertOutputSecondary() ? 1 : 0);
+        set(HostParameterTable::aux1Chain, edit.aux1Fx());
+        set(HostParameterTable::aux1Level, edit.send1Level());
+        set(HostParameterTable::aux1Out, edit.aux1PostFader() ? 1 : 0);
+        set(HostParameterTable::aux2Chain, edit.aux2Fx());
+        set(HostParameterTable::aux2Level, edit.send2Level());
+        set(HostParameterTable::aux2Out, edit.aux2PostFader() ? 1 : 0);
+        set(HostParameterTable::pan, edit.outPan());
+        set(HostParameterTable::level, edit.outGain());
         set(HostParameterTable::program, programId);
     }
 
@@ -749,7 +716,7 @@ void MidiCntrState::resendAppliedState()
         const int index = HostParameterTable::channelIndex(c, HostParameterTable::program);
         setHostParameterQuiet(index, hostTable.value(index), true);
     }
-    postEvent(0x0B000000);
+    postEvent(CentralEvent::stateReloaded());
 }
 
 void MidiCntrState::setHostSideBankLsb(int channel, int value)

@@ -5,6 +5,7 @@
 #include "core/MidiInPort.h"
 #include "core/MidiInputQueue.h"
 #include "core/PlugBank.h"
+#include "core/SettingsList.h"
 #include "core/SysExAssembler.h"
 #include "core/dialogs/StsResor.h"
 #include "model/ZP8Class.h"
@@ -81,11 +82,9 @@ public:
     void processPendingInput();
 
     // ---- Settings list (file format in UserFiles) ------------------------------
-    juce::String getSetting(int index) const;
-    void setSetting(int index, const juce::String& value);
-    juce::StringArray getSettings() const;
-    bool saveSettings();
-    bool settingsWereReset() const { return settingsReset; }
+    SettingsList& settings() { return settingsList; }
+    const SettingsList& settings() const { return settingsList; }
+    [[nodiscard]] bool saveSettings() { return settingsList.save(); }
 
     // ---- Channel and flags ------------------------------------------------------
     int getCurrentChannel() const { return currentChannel.load(); }
@@ -94,18 +93,11 @@ public:
     void setTransferMode(bool on) { transferMode = on; }
     juce::uint8 getDeviceId() const { return deviceId; }
 
-    // State the main component keeps here so that it survives the editor.
-    bool keyboardPanelVisible = false;
-    bool connectionPanelVisible = false;
-    bool splashShown = false;
-    bool hostProgramDialogOpen = false;
-    int currentPageCode = 0;
-    int previousPageCode = 0;
-
-    // ---- Host sample rate, set by the plug-in host ---------------------------------
-    double sampleRate = 44100.0;
-    int blockSize = 0;
-    int sampleRateCode = 0;
+    // ---- Host sample rate, set by the plug-in host (any thread) ---------------------
+    void setHostAudio(double sampleRate, int blockSize, int sampleRateCode);
+    double getSampleRate() const { return hostSampleRate.load(); }
+    int getBlockSize() const { return hostBlockSize.load(); }
+    int getSampleRateCode() const { return hostSampleRateCode.load(); }
 
     // ---- Live parameters and host parameters --------------------------------------
     void setHostParameter(int index, int value, bool notifyHost);
@@ -144,9 +136,9 @@ public:
     // what it holds); the block becomes the bank's scratch block.
     void applyHostProgramBlock(const void* data, size_t size);
     // After a saved state was applied: the playing mode, the multi in multi
-    // mode and every channel's program go to the instrument again, then event
-    // 0x0B000000 tells the user interface to re-read everything (it switches
-    // its shown mode to the "Playing Mode" value).
+    // mode and every channel's program go to the instrument again, then the
+    // state-reload event tells the user interface to re-read everything (it
+    // switches its shown mode to the "Playing Mode" value).
     void resendAppliedState();
 
     // Host-side MIDI seen by the processor (audio thread): the bank-select LSB
@@ -206,9 +198,10 @@ private:
     std::atomic<int> currentChannel{1};
     std::atomic<bool> versionMismatch{false};
     std::atomic<bool> transferMode{false};
-    mutable juce::CriticalSection settingsLock;
-    juce::StringArray settings;
-    bool settingsReset = false;
+    SettingsList settingsList;
+    std::atomic<double> hostSampleRate{44100.0};
+    std::atomic<int> hostBlockSize{0};
+    std::atomic<int> hostSampleRateCode{0};
     HostParameterTable hostTable;
 
     // Per channel: bank-select LSB and program last received from the

@@ -1,6 +1,7 @@
 #include "core/ObjectTransfer.h"
 
 #include "core/ObjectMessages.h"
+#include "model/ObjectKinds.h"
 
 namespace
 {
@@ -14,15 +15,7 @@ ObjectTransfer::ObjectTransfer(FIFO_Class& m, ObjectStore& s, Sender sender, Lis
 
 int ObjectTransfer::kindForSelector(int selector)
 {
-    switch (selector)
-    {
-        case 2:
-            return 138;
-        case 11:
-            return 155;
-        default:
-            return 0;
-    }
+    return toren::kindForStoreSelector(selector);
 }
 
 void ObjectTransfer::begin(int kind, int firstId, int lastId, int mode)

@@ -24,6 +24,11 @@ juce::String FileMan::filterFor(Kind kind)
     return juce::String("*") + (library ? libraryExtension : arrangementExtension);
 }
 
+juce::File FileMan::defaultFolder()
+{
+    return juce::File::getSpecialLocation(juce::File::userDocumentsDirectory);
+}
+
 void FileMan::choose(Kind kind, const juce::String& defaultName, Done done)
 {
     if (responder)
@@ -34,7 +39,10 @@ void FileMan::choose(Kind kind, const juce::String& defaultName, Done done)
     }
 
     const bool saving = kind == Kind::saveArrangement || kind == Kind::saveLibrary;
-    auto start = juce::File::getSpecialLocation(juce::File::userDocumentsDirectory);
+    auto start = defaultFolder();
+    // A fresh account may have no documents folder yet: the chooser would
+    // open somewhere unrelated and a save there could fail.
+    start.createDirectory();
     if (defaultName.isNotEmpty())
         start = start.getChildFile(defaultName);
     chooser = std::make_unique<juce::FileChooser>(titleFor(kind), start, filterFor(kind));

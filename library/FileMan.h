@@ -29,6 +29,8 @@ public:
     // file, or with juce::File() when the user cancelled.
     void choose(Kind kind, const juce::String& defaultName, Done done);
 
+    // Where the choosers start: the user's documents folder.
+    static juce::File defaultFolder();
     static juce::String titleFor(Kind kind);
     static juce::String filterFor(Kind kind);
 

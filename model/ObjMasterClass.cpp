@@ -29,10 +29,15 @@ const juce::MemoryBlock& ObjMasterClass::block(int selector) const
     return blocks[static_cast<size_t>(juce::jlimit(0, blockCount - 1, selector))];
 }
 
-int ObjMasterClass::tempo() const
+int ObjMasterClass::tempoField() const
 {
     const auto& b = blocks[0];
-    return toren::RecordView(b.getData(), b.getSize()).u16(23) / 100;
+    return toren::RecordView(b.getData(), b.getSize()).u16(23);
+}
+
+int ObjMasterClass::tempo() const
+{
+    return tempoField() / 100;
 }
 
 int ObjMasterClass::entryValue(int i) const

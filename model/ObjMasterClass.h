@@ -24,6 +24,8 @@ public:
     // Block 0, bytes 23 and 24: hundredths of a beat per minute; the tempo is
     // that value divided by 100 (0 until a dump arrived).
     int tempo() const;
+    // The tempo field as stored (hundredths of a beat per minute).
+    int tempoField() const;
     // Block 3: entry i's value is the 16-bit number at 8 * i + 2.
     int entryValue(int i) const;
 

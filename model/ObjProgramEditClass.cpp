@@ -99,27 +99,27 @@ int ObjProgramEditClass::pitchBendRangeDown() const
 }
 int ObjProgramEditClass::outGain() const
 {
-    return view().s8(80);
+    return view().s8(toren::program::outGainOffset);
 }
 int ObjProgramEditClass::outPanMode() const
 {
-    return view().u8(82);
+    return view().u8(toren::program::outPanModeOffset);
 }
 int ObjProgramEditClass::outPan() const
 {
-    return view().s8(83);
+    return view().s8(toren::program::outPanOffset);
 }
 int ObjProgramEditClass::insertFx() const
 {
-    return view().s16(109);
+    return view().s16(toren::program::insertChainOffset);
 }
 int ObjProgramEditClass::send1Level() const
 {
-    return view().u8(111) & 127;
+    return view().u8(toren::program::aux1SendOffset) & 127;
 }
 int ObjProgramEditClass::send2Level() const
 {
-    return view().u8(112) & 127;
+    return view().u8(toren::program::aux2SendOffset) & 127;
 }
 int ObjProgramEditClass::mod1Amount() const
 {
@@ -131,11 +131,11 @@ int ObjProgramEditClass::mod2Amount() const
 }
 int ObjProgramEditClass::aux1Fx() const
 {
-    return view().s16(121);
+    return view().s16(toren::program::aux1ChainOffset);
 }
 int ObjProgramEditClass::aux2Fx() const
 {
-    return view().s16(133);
+    return view().s16(toren::program::aux2ChainOffset);
 }
 
 bool ObjProgramEditClass::flag(int k, int bit) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ObjHolder.h"
+#include "model/ProgramLayout.h"
 #include "model/RecordView.h"
 #include "model/SubObjLayerClass.h"
 #include "model/SubObjProgramCommClass.h"
@@ -66,14 +67,14 @@ public:
     int outGain() const;
     int outPanMode() const;
     int outPan() const;
-    bool insertOutputSecondary() const { return flag(108, 0); }
-    bool send1Type() const { return flag(108, 1); }
-    bool send2Type() const { return flag(108, 2); }
+    bool insertOutputSecondary() const { return flag(toren::program::sendFlagsOffset, 0); }
+    bool send1Type() const { return flag(toren::program::sendFlagsOffset, 1); }
+    bool send2Type() const { return flag(toren::program::sendFlagsOffset, 2); }
     int insertFx() const;
     int send1Level() const;
-    bool aux1PostFader() const { return flag(111, 7); }
+    bool aux1PostFader() const { return flag(toren::program::aux1SendOffset, 7); }
     int send2Level() const;
-    bool aux2PostFader() const { return flag(112, 7); }
+    bool aux2PostFader() const { return flag(toren::program::aux2SendOffset, 7); }
     int mod1Amount() const;
     int mod2Amount() const;
     bool aux1OutputSecondary() const { return flag(120, 0); }

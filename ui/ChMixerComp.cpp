@@ -1,6 +1,7 @@
 #include "ui/ChMixerComp.h"
 
 #include "core/MidiCntrState.h"
+#include "core/dialogs/PageCode.h"
 #include "model/ObjProgramEditClass.h"
 #include "model/ObjectBank.h"
 #include "model/ObjectKinds.h"
@@ -36,7 +37,7 @@ juce::String rangeText(int first, int last)
 }
 } // namespace
 
-ChMixerComp::ChMixerComp(MidiCntrState& centralState) : state(centralState)
+ChMixerComp::ChMixerComp(MidiCntrState& centralState) : Page(PageCode::mixer), state(centralState)
 {
     setOpaque(true);
     for (int c = 0; c < 16; ++c)
@@ -89,22 +90,9 @@ NameSlot& ChMixerComp::getNameSlot(int channel) const
 
 // ---- Page ------------------------------------------------------------------------------
 
-void ChMixerComp::show(juce::Rectangle<int> contentArea)
+void ChMixerComp::pageShown(const Args&)
 {
-    setBounds(contentArea);
-    shown = true;
-    setVisible(true);
-    state.previousPageCode = state.currentPageCode;
-    state.currentPageCode = pageCode;
     refreshAll();
-}
-
-void ChMixerComp::hide()
-{
-    savedBounds = getBounds();
-    shown = false;
-    setVisible(false);
-    setBounds(-4000, 50, 50, 50);
 }
 
 void ChMixerComp::resized()
@@ -195,7 +183,7 @@ void ChMixerComp::drainNameSlot(NameSlot& slot)
     slot.eventQueue.clearQuick();
     for (auto word : words)
         if (EventWord::decode(word).type == NameSlot::requestType)
-            postRequest(programKind, slot.getChannel(), 0);
+            postSelectorRequest(programKind, slot.getChannel(), 0);
 }
 
 void ChMixerComp::drainCell(Mixer_Channel& strip, StsCont& cell)
@@ -207,7 +195,7 @@ void ChMixerComp::drainCell(Mixer_Channel& strip, StsCont& cell)
     // A touched FX chain box makes its channel the current one.
     const int k = cell.getId();
     if (!words.isEmpty() && Mixer_Channel::isFxChainCell(k))
-        postRequest(k, strip.getChannel(), cell.getValue());
+        postSelectorRequest(k, strip.getChannel(), cell.getValue());
 }
 
 void ChMixerComp::cellEvent(const EventWord& event)
@@ -271,10 +259,9 @@ int ChMixerComp::steppedChain(int index, int from, int direction) const
     return from;
 }
 
-void ChMixerComp::postRequest(int kind, int channel, int value)
+void ChMixerComp::postSelectorRequest(int kind, int channel, int value)
 {
-    requests.add(EventWord::encode(requestCode, 0, kind, channel, value));
-    sendChangeMessage();
+    Page::postRequest(PageRequest::openSelector, kind, channel, value);
 }
 
 // ---- Value menus -------------------------------------------------------------------------

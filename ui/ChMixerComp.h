@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dialogs/Page.h"
 #include "library/NameSlot.h"
 #include "ui/Mixer_Channel.h"
 #include "ui/widgets/EventWord.h"
@@ -19,10 +20,9 @@ class MidiCntrState;
 // central state, which sends it to the instrument. The page keeps no data of
 // its own: it reads the host parameters and the channels' program buffers
 // when shown and whenever the main component forwards a change.
-class ChMixerComp : public juce::Component, public juce::ChangeListener, public juce::ChangeBroadcaster
+class ChMixerComp : public Page, public juce::ChangeListener
 {
 public:
-    static constexpr int pageCode = 113;
     static constexpr int defaultWidth = 944;
     static constexpr int defaultHeight = 678;
     static constexpr int stripPitch = 61;
@@ -31,23 +31,20 @@ public:
     // The sixteen strips are centred in any page at least this wide.
     static constexpr int centredWidth = 974;
 
-    // Request code and kinds posted to the main component.
-    static constexpr int requestCode = 12;
-    static constexpr int programKind = 11;
+    // The kind of the request for a channel's program selection.
+    static constexpr int programKind = PageRequest::program;
 
     explicit ChMixerComp(MidiCntrState& state);
     ~ChMixerComp() override;
 
-    void show(juce::Rectangle<int> contentArea);
-    void hide();
-    bool isShown() const { return shown; }
-    juce::Rectangle<int> getSavedBounds() const { return savedBounds; }
+    bool recordsItself() const override { return true; }
+    void refresh() override { refreshAll(); }
 
     // Every strip from its channel's program parameter down.
     void refreshAll();
     // A host parameter's new value; indices outside the mixing parameters or
     // without a cell are ignored. A program change re-reads the whole strip.
-    void parameterChanged(int index, int value);
+    void parameterChanged(int index, int value) override;
     // Lights the level meter of channel 1 to 16 with a note's velocity.
     void meter(int channel1to16, int velocity);
     // One event drained from a strip cell (source = cell, sub-number =
@@ -69,27 +66,22 @@ public:
     // the choice can be made without a screen.
     std::function<void(juce::PopupMenu menu, juce::Component& cell, std::function<void(int)> done)> showMenu;
 
-    // Requests for the main component, appended before a change message; the
-    // main component drains and empties the list.
-    juce::Array<juce::int64> requests;
-
     void paint(juce::Graphics& g) override;
     void resized() override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
 private:
+    void pageShown(const Args& args) override;
     void drainCell(Mixer_Channel& strip, StsCont& cell);
     void drainNameSlot(NameSlot& slot);
     void applyCellValue(int channel, int k, int value);
     void showProgram(int channel, int programId);
     int steppedChain(int index, int from, int direction) const;
-    void postRequest(int kind, int channel, int value);
+    void postSelectorRequest(int kind, int channel, int value);
 
     MidiCntrState& state;
     std::array<std::unique_ptr<NameSlot>, 16> nameSlots;
     std::array<std::unique_ptr<Mixer_Channel>, 16> strips;
-    bool shown = false;
-    juce::Rectangle<int> savedBounds;
     TorenLookAndFeel menuLook;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ChMixerComp)

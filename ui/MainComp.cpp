@@ -1,48 +1,54 @@
 #include "ui/MainComp.h"
 
-#include "app/PlugSEAudioProcessor.h"
+#include "core/CentralEvent.h"
+#include "core/EditorHost.h"
 #include "core/HandlerComp.h"
 #include "core/HostParameterTable.h"
 #include "core/MidiCntrState.h"
+#include "core/ThreadCheck.h"
+#include "core/UiSession.h"
 #include "core/dialogs/AboutPanel.h"
 #include "core/dialogs/AppBar.h"
 #include "core/dialogs/AppFoot.h"
+#include "core/dialogs/FrameCode.h"
 #include "core/dialogs/MIDI_Setup.h"
 #include "core/dialogs/MIDI_scan.h"
 #include "core/dialogs/RecTrn.h"
 #include "core/dialogs/UpdHostCont.h"
+#include "model/UserFiles.h"
 #include "ui/ChMixerComp.h"
 #include "ui/iPrgSelClass.h"
 #include "ui/widgets/ArtworkStore.h"
-#include "ui/widgets/EventWord.h"
 #include "ui/widgets/WoodSide.h"
 
 namespace
 {
-constexpr int modeParameter = 2305;
-constexpr int tabProgram = 301, tabMulti = 302, tabMixer = 816, tabControls = 817, tabMidi = 77,
-              tabKeys = 967, tabAbout = 888, tabWrite = 969, tabHostSlot = 729, tabLibrary = 128,
-              tabArrangementMenu = 127, tabMainMenu = 75;
-constexpr int windowMinimise = 120, windowMaximise = 121, windowQuit = 122, windowMove = 123;
-constexpr int handlePress = 124, handleDrag = 125, handleRelease = 126;
 constexpr int keyboardTop = 315, keyboardHideBelow = 449;
 
-int signedValue(juce::int64 item)
-{
-    // Values from 32770 up are negative; 32768 and 32769 stay positive.
-    const int v = static_cast<int>(item & 0xFFFF);
-    return v >= 32770 ? v - 65536 : v;
-}
+// Page layers: higher ones stay in front of lower ones.
+constexpr int layerPages = 0, layerDialogs = 2, layerConnection = 4, layerSplash = 5;
 } // namespace
 
-MainComp::MainComp(PlugSEAudioProcessor& p)
-    : juce::AudioProcessorEditor(p), processor(p), state(p.getCentralState())
+MainComp::MainComp(EditorHost& h)
+    : juce::AudioProcessorEditor(h.getAudioProcessor()),
+      host(h),
+      state(h.getCentralState()),
+      session(h.getUiSession()),
+      pages(*this, h.getUiSession(), *this)
 {
     logo = ArtworkStore::get(ArtId::logo);
     bottomShade = ArtworkStore::get(ArtId::bottomShade);
     frameTexture = ArtworkStore::get(ArtId::frameTexture);
 
     menuLook.useBlackMenus();
+
+    registerPages();
+    buildRoutes();
+    pages.afterStacking = [this]
+    {
+        if (getAboutPanel() == nullptr)
+            placeWoodSides();
+    };
 
     state.getNotifier().addChangeListener(this);
     state.setTransferMode(false);
@@ -63,11 +69,12 @@ MainComp::MainComp(PlugSEAudioProcessor& p)
 
     state.requestIdentity();
     ready = true;
+    layoutFrame();
 
-    if (!state.splashShown)
+    if (!session.splashShown)
     {
         showAbout(true, splashMs);
-        state.splashShown = true;
+        session.splashShown = true;
     }
     refreshFromModel();
     layoutFrame();
@@ -93,19 +100,81 @@ MainComp::MainComp(PlugSEAudioProcessor& p)
         });
 }
 
+void MainComp::registerPages()
+{
+    using Area = PageHost::Area;
+    auto& s = state;
+    pages.add({PageCode::mixer, Area::content, true, false, layerPages,
+               [&s] { return std::make_unique<ChMixerComp>(s); }});
+    pages.add({PageCode::programSelection, Area::content, true, false, layerPages,
+               [&s] { return std::make_unique<iPrgSelClass>(s); }});
+
+    pages.add({PageCode::midiPage, Area::window, false, true, layerDialogs,
+               [] { return std::make_unique<MIDI_Setup>(); }});
+    pages.add({PageCode::transferDialog, Area::window, false, true, layerDialogs,
+               [this] { return std::make_unique<RecTrn>(state, transferMode); }});
+    pages.add({PageCode::hostSlot, Area::window, false, true, layerDialogs,
+               [this]
+               {
+                   auto& processor = host.getAudioProcessor();
+                   const int current = processor.getCurrentProgram();
+                   return std::make_unique<UpdHostCont>(current + 1, processor.getProgramName(current).trimEnd(),
+                                                        getWidth(), getHeight());
+               }});
+    pages.add({PageCode::connectionPanel, Area::own, false, true, layerConnection,
+               [this] { return std::make_unique<MIDI_scan>(state); }});
+    pages.add({PageCode::about, Area::window, false, true, layerSplash,
+               [this] { return std::make_unique<AboutPanel>(splashDuration); }});
+}
+
+void MainComp::buildRoutes()
+{
+    using R = PageRequest;
+    routes = {
+        // The mixer: every request first makes its channel the current one.
+        {PageCode::mixer, anyCode, [this](const R& r) { state.setCurrentChannel(r.channel + 1); }},
+        {PageCode::mixer, R::openSelector, [this](const R& r) { openSelectorForChannel(r); }},
+
+        {PageCode::programSelection, R::pick, [this](const R& r) { handleProgramPick(r.channel, r.value, true); }},
+        {PageCode::programSelection, R::pickedByPage,
+         [this](const R& r) { handleProgramPick(r.channel, r.value, false); }},
+        {PageCode::programSelection, R::close, [this](const R&) { closeProgramSelection(); }},
+        {PageCode::programSelection, R::switchMode, [this](const R&) { setMode(2); }},
+
+        {PageCode::midiPage, anyCode, [this](const R& r) { handleMidiPageAction(r); }},
+        {PageCode::transferDialog, R::transferClosed, [this](const R&) { closeTransferDialog(); }},
+        {PageCode::about, R::aboutClosed, [this](const R&) { showAbout(false); }},
+        {PageCode::connectionPanel, R::scanEnded, [this](const R&) { closeConnectionPanel(); }},
+        {PageCode::hostSlot, R::hostSlotConfirmed,
+         [this](const R&)
+         {
+             if (auto* dialog = getHostSlotDialog())
+                 host.getAudioProcessor().changeProgramName(dialog->getNumber() - 1, dialog->getName());
+             showHostSlotDialog(false);
+         }},
+        {PageCode::hostSlot, R::hostSlotCancelled, [this](const R&) { showHostSlotDialog(false); }},
+    };
+}
+
+void MainComp::pageRequest(Page& source, const PageRequest& request)
+{
+    TOREN_ASSERT_MESSAGE_THREAD();
+    const int page = source.getPageCode();
+    // Routes may close the page that asked; the table itself stays.
+    for (const auto& route : routes)
+        if ((route.page == anyPage || route.page == page) && (route.code == anyCode || route.code == request.code))
+            route.action(request);
+}
+
 void MainComp::finishStartUp()
 {
-    if (mixer != nullptr)
+    if (startUpFinished)
         return;
-    mixer = std::make_unique<ChMixerComp>(state);
-    addChildComponent(*mixer);
-    mixer->addChangeListener(this);
+    startUpFinished = true;
     showMixer();
     refreshFromModel();
     if (!state.isIdentified())
         openConnectionPanel();
-    if (aboutPanel != nullptr)
-        aboutPanel->toFront(false);
     layoutFrame();
 }
 
@@ -119,20 +188,13 @@ MainComp::~MainComp()
     state.getNotifier().removeChangeListener(this);
     juce::PopupMenu::dismissAllActiveMenus();
     closeConnectionPanel();
-    mixer.reset();
-    programSelection.reset();
-    midiSetup.reset();
-    aboutPanel.reset();
-    transferDialog.reset();
-    appBar.reset();
-    footer.reset();
 }
 
 // ---- Painting and layout --------------------------------------------------------
 
 void MainComp::paint(juce::Graphics& g)
 {
-    if (mixer == nullptr && !startUpScheduled)
+    if (!startUpFinished && !startUpScheduled)
     {
         startUpScheduled = true;
         juce::Component::SafePointer<MainComp> safe(this);
@@ -147,7 +209,7 @@ void MainComp::paint(juce::Graphics& g)
     if (frameTexture.isValid())
         g.drawImage(frameTexture, 0, 0, getWidth(), 64, 0, 0, frameTexture.getWidth(),
                     frameTexture.getHeight());
-    if (!state.keyboardPanelVisible && bottomShade.isValid())
+    if (!session.keyboardPanelVisible && bottomShade.isValid())
         g.drawImage(bottomShade, 0, getHeight() - bottomShade.getHeight(), getWidth(),
                     bottomShade.getHeight(), 0, 0, bottomShade.getWidth(), bottomShade.getHeight());
     if (logo.isValid())
@@ -164,8 +226,8 @@ void MainComp::resized()
     if (!ready)
         return;
     layoutFrame();
-    state.setSetting(6, juce::String(getWidth()));
-    state.setSetting(7, juce::String(getHeight()));
+    state.settings().setInt(SettingsList::Entry::windowWidth, getWidth());
+    state.settings().setInt(SettingsList::Entry::windowHeight, getHeight());
 }
 
 void MainComp::layoutFrame()
@@ -173,18 +235,8 @@ void MainComp::layoutFrame()
     appBar->setBounds(16, 0, getWidth() - 32, 64);
     appBar->getWindowButtons().setBounds(getWidth() - 92 - 16, 4, 54, 22);
     footer->setBounds(16, getHeight() - 24, getWidth() - 32, 20);
-    const auto area = contentArea();
-    if (mixer != nullptr && mixer->isShown())
-        mixer->setBounds(area);
-    if (programSelection != nullptr && programSelection->isShown())
-        programSelection->setBounds(area);
-    for (juce::Component* overlay :
-         std::initializer_list<juce::Component*>{midiSetup.get(), transferDialog.get(), hostSlotDialog.get()})
-        if (overlay != nullptr)
-            overlay->setBounds(getLocalBounds());
-    if (aboutPanel != nullptr)
-        aboutPanel->setBounds(getLocalBounds());
-    if (aboutPanel == nullptr)
+    pages.setAreas(contentArea(), getLocalBounds());
+    if (getAboutPanel() == nullptr)
         placeWoodSides();
 }
 
@@ -201,8 +253,8 @@ void MainComp::placeWoodSides()
 void MainComp::setStatus(const juce::String& text)
 {
     footer->setStatus(text);
-    if (midiSetup != nullptr)
-        midiSetup->setStatusText(text);
+    if (auto* midiPage = getMidiPage())
+        midiPage->setStatusText(text);
 }
 
 juce::String MainComp::getStatusText() const
@@ -212,74 +264,106 @@ juce::String MainComp::getStatusText() const
 
 // ---- Pages -------------------------------------------------------------------------
 
+ChMixerComp* MainComp::getMixer() const
+{
+    return pages.get<ChMixerComp>(PageCode::mixer);
+}
+
+iPrgSelClass* MainComp::getProgramSelection() const
+{
+    return pages.get<iPrgSelClass>(PageCode::programSelection);
+}
+
+MIDI_scan* MainComp::getConnectionPanel() const
+{
+    return pages.get<MIDI_scan>(PageCode::connectionPanel);
+}
+
+MIDI_Setup* MainComp::getMidiPage() const
+{
+    return pages.get<MIDI_Setup>(PageCode::midiPage);
+}
+
+RecTrn* MainComp::getTransferDialog() const
+{
+    return pages.get<RecTrn>(PageCode::transferDialog);
+}
+
+AboutPanel* MainComp::getAboutPanel() const
+{
+    return pages.get<AboutPanel>(PageCode::about);
+}
+
+UpdHostCont* MainComp::getHostSlotDialog() const
+{
+    return pages.get<UpdHostCont>(PageCode::hostSlot);
+}
+
 void MainComp::showMixer()
 {
-    if (mixer == nullptr)
-    {
-        finishStartUp();
-        return;
-    }
     hideAllPages();
-    mixer->show(contentArea());
-    mixer->refreshAll();
+    pages.show(PageCode::mixer);
 }
 
 void MainComp::openProgramSelection(int channel, int programId)
 {
     hideAllPages();
-    if (programSelection == nullptr)
-    {
-        programSelection = std::make_unique<iPrgSelClass>(state);
-        addChildComponent(*programSelection);
-        programSelection->addChangeListener(this);
-    }
-    programSelection->show(channel, programId);
-    // After show, which puts back the bounds of its last hide: the window
-    // may have been resized since.
-    programSelection->setBounds(contentArea());
-    placeWoodSides();
+    pages.show(PageCode::programSelection, {programId, PageRequest::program, channel});
+}
+
+void MainComp::openSelectorForChannel(const PageRequest& r)
+{
+    if (r.kind != PageRequest::program)
+        return; // the FX chain boxes only make their channel current
+    if (state.getHostParameter(HostParameterTable::playingMode) != 2)
+        state.selectInstrumentChannel(r.channel);
+    openProgramSelection(r.channel, state.getHostParameter(HostParameterTable::programIndex(r.channel)));
+}
+
+void MainComp::closeProgramSelection()
+{
+    pages.close(PageCode::programSelection);
+    returnToPage(session.previousPageCode == PageCode::programSelection ? PageCode::mixer
+                                                                        : session.previousPageCode);
 }
 
 void MainComp::hideAllPages()
 {
-    if (mixer != nullptr && mixer->isShown())
-        mixer->hide();
-    if (programSelection != nullptr && programSelection->isShown())
-        programSelection->hide();
+    pages.hideExclusive();
     if (keyboardPanel != nullptr)
         keyboardPanel->setVisible(false);
-    state.keyboardPanelVisible = false;
+    session.keyboardPanelVisible = false;
 }
 
 void MainComp::showPage(int value, int pageCode, bool show, int kind, int index)
 {
     switch (pageCode)
     {
-        case aboutPage:
+        case PageCode::about:
             showAbout(show);
             return;
-        case midiPage:
+        case PageCode::midiPage:
             showMidiPage(show);
             return;
-        case hostSlotPage:
+        case PageCode::hostSlot:
             showHostSlotDialog(show);
             return;
-        case keyboardPage:
+        case PageCode::keyboard:
             // The virtual keyboard is not part of this window yet.
             return;
         default:
             break;
     }
     hideAllPages();
-    if (pageCode == mixerPage)
+    if (pageCode == PageCode::mixer)
     {
         if (show)
             showMixer();
         return;
     }
-    if (pageCode == controlsPage || pageCode == multiEditorPage)
+    if (pageCode == PageCode::controls || pageCode == PageCode::multiEditor)
         return; // pages still to come: accepted, nothing shown
-    if (kind == 11 && show)
+    if (kind == PageRequest::program && show)
         openProgramSelection(index, value);
 }
 
@@ -287,13 +371,13 @@ void MainComp::returnToPage(int pageCode)
 {
     switch (pageCode)
     {
-        case programSelectionPage:
+        case PageCode::programSelection:
         {
             const int channel = state.getCurrentChannel() - 1;
-            openProgramSelection(channel, state.getHostParameter(channel * 16 + 11));
+            openProgramSelection(channel, state.getHostParameter(HostParameterTable::programIndex(channel)));
             break;
         }
-        case mixerPage:
+        case PageCode::mixer:
         default:
             showMixer();
             break;
@@ -303,12 +387,12 @@ void MainComp::returnToPage(int pageCode)
 void MainComp::setMode(int mode)
 {
     modeShown = mode;
-    state.setHostParameter(modeParameter, mode, true);
-    appBar->lightTab(mode == 2 ? tabMulti : tabProgram);
+    state.setHostParameter(HostParameterTable::playingMode, mode, true);
+    appBar->lightTab(mode == 2 ? FrameCode::tabMulti : FrameCode::tabProgram);
     if (mode == 1)
     {
         const int channel = state.getCurrentChannel() - 1;
-        openProgramSelection(channel, state.getHostParameter(channel * 16 + 11));
+        openProgramSelection(channel, state.getHostParameter(HostParameterTable::programIndex(channel)));
     }
     else
     {
@@ -324,184 +408,150 @@ void MainComp::refreshFromModel()
 {
     // Only the tabs follow the mode here: the page that goes with a new mode
     // is the mode check's business, which compares against the mode shown.
-    const int mode = state.getHostParameter(modeParameter);
-    appBar->lightTab(mode == 2 ? tabMulti : tabProgram);
-    if (mixer != nullptr)
-        mixer->refreshAll();
+    const int mode = state.getHostParameter(HostParameterTable::playingMode);
+    appBar->lightTab(mode == 2 ? FrameCode::tabMulti : FrameCode::tabProgram);
+    pages.forEachShown([](Page& page) { page.refresh(); });
 }
 
 // ---- Overlays -------------------------------------------------------------------
 
 void MainComp::openConnectionPanel()
 {
-    if (scanPanel != nullptr)
+    if (getConnectionPanel() != nullptr)
         return;
     state.setScanFlag(true);
-    state.connectionPanelVisible = true;
-    scanPanel = std::make_unique<MIDI_scan>(state);
-    addChildComponent(*scanPanel);
-    scanPanel->addChangeListener(this);
-    scanPanel->start();
+    session.connectionPanelVisible = true;
+    if (auto* scan = dynamic_cast<MIDI_scan*>(&pages.show(PageCode::connectionPanel)))
+        scan->start();
 }
 
 void MainComp::closeConnectionPanel()
 {
     state.setScanFlag(false);
-    state.connectionPanelVisible = false;
-    if (scanPanel != nullptr)
-    {
-        scanPanel->removeChangeListener(this);
-        scanPanel.reset();
-    }
+    session.connectionPanelVisible = false;
+    pages.close(PageCode::connectionPanel);
 }
 
 void MainComp::showMidiPage(bool show)
 {
     if (!show)
     {
-        midiSetup.reset();
+        pages.close(PageCode::midiPage);
         return;
     }
-    if (midiSetup == nullptr)
-    {
-        midiSetup = std::make_unique<MIDI_Setup>();
-        midiSetup->addChangeListener(this);
-        addAndMakeVisible(*midiSetup);
-        midiSetup->setBounds(getLocalBounds());
-    }
+    if (getMidiPage() == nullptr)
+        pages.show(PageCode::midiPage);
     updateMidiPage();
-    midiSetup->setStatusText(getStatusText());
-    if (scanPanel != nullptr)
-        scanPanel->toFront(false);
+    getMidiPage()->setStatusText(getStatusText());
 }
 
 void MainComp::updateMidiPage()
 {
-    if (midiSetup == nullptr)
+    auto* midiPage = getMidiPage();
+    if (midiPage == nullptr)
         return;
-    midiSetup->refreshPortLists();
-    midiSetup->setPortIndices(juce::jmax(0, state.getSetting(1).getIntValue()),
-                              juce::jmax(0, state.getSetting(2).getIntValue()));
-    midiSetup->setLamps(state.isInputOpen(), state.getOutput().isOpen());
-    midiSetup->repaint();
+    using Entry = SettingsList::Entry;
+    midiPage->refreshPortLists();
+    midiPage->setPortIndices(juce::jmax(0, state.settings().getInt(Entry::midiInput)),
+                             juce::jmax(0, state.settings().getInt(Entry::midiOutput)));
+    midiPage->setLamps(state.isInputOpen(), state.getOutput().isOpen());
+    midiPage->repaint();
 }
 
 void MainComp::openTransferDialog(int mode)
 {
     closeTransferDialog();
-    transferDialog = std::make_unique<RecTrn>(state, mode);
-    transferDialog->addChangeListener(this);
-    addAndMakeVisible(*transferDialog);
-    transferDialog->setBounds(getLocalBounds());
+    transferMode = mode;
+    pages.show(PageCode::transferDialog);
 }
 
 void MainComp::closeTransferDialog()
 {
-    if (transferDialog != nullptr)
-    {
-        transferDialog->removeChangeListener(this);
-        transferDialog.reset();
-    }
+    pages.close(PageCode::transferDialog);
 }
 
 void MainComp::showAbout(bool show, int durationMs)
 {
     if (!show)
     {
-        if (aboutPanel != nullptr)
-        {
-            aboutPanel->removeChangeListener(this);
-            aboutPanel.reset();
-        }
-        aboutShown = false;
+        pages.close(PageCode::about);
         // A connection panel opened under the splash stays: the user has to
         // see "NOT CONNECTED!" (or the scan finish) rather than lose it with
         // the splash.
-        if (scanPanel != nullptr)
-            scanPanel->toFront(false);
         placeWoodSides();
         return;
     }
-    if (aboutPanel == nullptr)
-    {
-        aboutPanel = std::make_unique<AboutPanel>(durationMs);
-        aboutPanel->addChangeListener(this);
-        addAndMakeVisible(*aboutPanel);
-    }
-    aboutPanel->setBounds(getLocalBounds());
-    aboutPanel->toFront(false);
-    aboutShown = true;
+    if (getAboutPanel() == nullptr)
+        splashDuration = durationMs;
+    pages.show(PageCode::about);
 }
 
 void MainComp::showHostSlotDialog(bool show)
 {
     if (!show)
     {
-        processor.hostProgramSlotUpdater = nullptr;
-        hostSlotDialog.reset();
-        state.hostProgramDialogOpen = false;
+        host.setHostProgramSlotUpdater(nullptr);
+        pages.close(PageCode::hostSlot);
+        session.hostProgramDialogOpen = false;
         return;
     }
-    const int current = processor.getCurrentProgram();
-    hostSlotDialog = std::make_unique<UpdHostCont>(current + 1, processor.getProgramName(current).trimEnd(),
-                                                   getWidth(), getHeight());
-    hostSlotDialog->okButton.addChangeListener(this);
-    hostSlotDialog->cancelButton.addChangeListener(this);
-    addAndMakeVisible(*hostSlotDialog);
-    hostSlotDialog->setBounds(getLocalBounds());
-    state.hostProgramDialogOpen = true;
+    pages.close(PageCode::hostSlot);
+    pages.show(PageCode::hostSlot);
+    session.hostProgramDialogOpen = true;
     // While the dialog is open, a host choosing another host program only
     // changes what the dialog shows.
-    juce::Component::SafePointer<UpdHostCont> dialog(hostSlotDialog.get());
-    processor.hostProgramSlotUpdater = [dialog](int index, const juce::String& name)
-    {
-        if (dialog != nullptr)
-            dialog->updateSlot(index + 1, name.trimEnd());
-    };
+    juce::Component::SafePointer<UpdHostCont> dialog(getHostSlotDialog());
+    host.setHostProgramSlotUpdater(
+        [dialog](int index, const juce::String& name)
+        {
+            if (dialog != nullptr)
+                dialog->updateSlot(index + 1, name.trimEnd());
+        });
 }
 
 // ---- Tabs, window buttons, menus ---------------------------------------------------
 
 void MainComp::handleTab(int code)
 {
-    if (transferDialog != nullptr)
+    if (getTransferDialog() != nullptr)
         return;
-    if (midiSetup != nullptr)
+    if (getMidiPage() != nullptr)
     {
         showMidiPage(false);
         return;
     }
     switch (code)
     {
-        case tabProgram:
+        case FrameCode::tabProgram:
             setMode(1);
             break;
-        case tabMulti:
+        case FrameCode::tabMulti:
             setMode(2);
             break;
-        case tabMixer:
-            showPage(0, mixerPage, true, 0, 0);
+        case FrameCode::tabMixer:
+            showPage(0, PageCode::mixer, true, 0, 0);
             break;
-        case tabControls:
-            showPage(0, controlsPage, true, 0, 0);
+        case FrameCode::tabControls:
+            showPage(0, PageCode::controls, true, 0, 0);
             break;
-        case tabMidi:
-            showPage(0, midiPage, true, 0, 0);
+        case FrameCode::tabMidi:
+            showPage(0, PageCode::midiPage, true, 0, 0);
             break;
-        case tabKeys:
-            showPage(0, keyboardPage, !state.keyboardPanelVisible, 0, 0);
+        case FrameCode::tabKeys:
+            showPage(0, PageCode::keyboard, !session.keyboardPanelVisible, 0, 0);
             break;
-        case tabAbout:
-            showAbout(aboutPanel == nullptr);
+        case FrameCode::tabAbout:
+            showAbout(getAboutPanel() == nullptr);
             break;
-        case tabWrite:
+        case FrameCode::tabWrite:
             break; // the write dialog is still to come
-        case tabHostSlot:
-            showHostSlotDialog(hostSlotDialog == nullptr);
+        case FrameCode::tabHostSlot:
+            showHostSlotDialog(getHostSlotDialog() == nullptr);
             break;
-        case tabLibrary:
-        case tabMainMenu:
+        case FrameCode::tabLibrary:
+        case FrameCode::mainMenu:
         {
+            auto& processor = host.getAudioProcessor();
             juce::PopupMenu menu;
             menu.addItem(1, "Load Arrangement");
             menu.addItem(2, "Save " + processor.getProgramName(processor.getCurrentProgram()).trimEnd());
@@ -511,7 +561,7 @@ void MainComp::handleTab(int code)
             showMenuUnderBar(menu, [this](int item) { handleMainMenu(item); });
             break;
         }
-        case tabArrangementMenu:
+        case FrameCode::arrangementMenu:
         {
             juce::PopupMenu menu;
             menu.addItem(11, "Save Current Arragement");
@@ -549,7 +599,7 @@ void MainComp::handleMainMenu(int item)
             handleArrangementMenu(11);
             break;
         case 3:
-            showAbout(aboutPanel == nullptr);
+            showAbout(getAboutPanel() == nullptr);
             break;
         case 10:
             if (auto* app = juce::JUCEApplicationBase::getInstance())
@@ -578,25 +628,28 @@ void MainComp::handleArrangementMenu(int item)
                        [safe](const juce::File& file)
                        {
                            if (safe != nullptr && file != juce::File())
-                               safe->saveArrangementFile(file);
+                               (void)safe->saveArrangementFile(file);
                        });
     }
 }
 
-void MainComp::loadArrangementFile(const juce::File& file)
+bool MainComp::loadArrangementFile(const juce::File& file)
 {
     juce::MemoryBlock data;
     if (!file.loadFileAsData(data) || data.isEmpty())
-        return;
+    {
+        setStatus("Could not read the arrangement " + file.getFileName() +
+                  ": check that the file exists and can be read.");
+        return false;
+    }
     lastArrangementFile = file;
-    // An arrangement file holds one host program; a whole host program bank
-    // is accepted too.
-    static const char bankHeader[] = "TorenPluginBank";
-    if (data.getSize() >= 15 && std::memcmp(data.getData(), bankHeader, 15) == 0)
-        processor.setStateInformation(data.getData(), static_cast<int>(data.getSize()));
-    else
-        processor.setCurrentProgramStateInformation(data.getData(), static_cast<int>(data.getSize()));
+    if (!host.applyArrangement(data))
+    {
+        setStatus("Not loaded: " + file.getFileName() + " holds no arrangement of this editor.");
+        return false;
+    }
     refreshFromModel();
+    return true;
 }
 
 bool MainComp::saveArrangementFile(const juce::File& chosen)
@@ -604,29 +657,35 @@ bool MainComp::saveArrangementFile(const juce::File& chosen)
     auto file = chosen;
     if (!file.hasFileExtension(FileMan::arrangementExtension))
         file = file.withFileExtension(FileMan::arrangementExtension);
-    juce::MemoryBlock data;
-    processor.getCurrentProgramStateInformation(data);
+    const auto data = host.arrangementChunk();
     lastArrangementFile = file;
-    return file.replaceWithData(data.getData(), data.getSize());
+    file.getParentDirectory().createDirectory();
+    if (!UserFiles::writeFileAtomically(file, data.getData(), data.getSize()))
+    {
+        setStatus("Could not save the arrangement " + file.getFullPathName() +
+                  ": check that the folder is writable and the disk has room.");
+        return false;
+    }
+    return true;
 }
 
 void MainComp::handleAppBarCode(int code)
 {
     switch (code)
     {
-        case windowMinimise:
+        case FrameCode::windowMinimise:
             if (mainWindow != nullptr)
                 mainWindow->setMinimised(true);
             return;
-        case windowMaximise:
+        case FrameCode::windowMaximise:
             if (mainWindow != nullptr)
                 mainWindow->setFullScreen(!mainWindow->isFullScreen());
             return;
-        case windowQuit:
+        case FrameCode::windowQuit:
             if (auto* app = juce::JUCEApplicationBase::getInstance())
                 app->systemRequestedQuit();
             return;
-        case windowMove:
+        case FrameCode::windowMove:
             if (mainWindow != nullptr)
             {
                 if (appBar->dragStart != lastDragStart)
@@ -647,59 +706,60 @@ void MainComp::handleFooterCode(int code)
 {
     if (keyboardPanel == nullptr)
         return;
-    if (code == handlePress)
+    if (code == FrameCode::handlePress)
     {
         keyboardPanel->setTopLeftPosition(keyboardPanel->getX(), keyboardTop);
         keyboardPanel->setVisible(true);
-        state.keyboardPanelVisible = true;
+        session.keyboardPanelVisible = true;
     }
-    else if (code == handleDrag)
+    else if (code == FrameCode::handleDrag)
     {
         keyboardPanel->setTopLeftPosition(keyboardPanel->getX(), footer->position.y - 20);
     }
-    else if (code == handleRelease)
+    else if (code == FrameCode::handleRelease)
     {
         const bool hide = keyboardPanel->getY() > keyboardHideBelow;
         keyboardPanel->setVisible(!hide);
         if (!hide)
             keyboardPanel->setTopLeftPosition(keyboardPanel->getX(), keyboardTop);
-        state.keyboardPanelVisible = !hide;
+        session.keyboardPanelVisible = !hide;
     }
     repaint();
 }
 
 // ---- MIDI page -----------------------------------------------------------------------
 
-void MainComp::handleMidiPageAction(int code, int value)
+void MainComp::handleMidiPageAction(const PageRequest& r)
 {
-    switch (code)
+    using Entry = SettingsList::Entry;
+    switch (r.code)
     {
-        case MIDI_Setup::closePage:
+        case PageRequest::closeMidiPage:
             showMidiPage(false);
             state.requestIdentity();
             break;
-        case MIDI_Setup::selectInput:
-            state.openInput(value);
-            state.setSetting(1, juce::String(value));
+        case PageRequest::selectInput:
+            state.openInput(r.value);
+            state.settings().setInt(Entry::midiInput, r.value);
             updateMidiPage();
             state.requestIdentity();
             closeConnectionPanel();
             openConnectionPanel();
             break;
-        case MIDI_Setup::selectOutput:
-            state.getOutput().open(value);
-            state.setSetting(2, juce::String(value));
+        case PageRequest::selectOutput:
+            state.getOutput().open(r.value);
+            state.settings().setInt(Entry::midiOutput, r.value);
             // A scan still waiting for an answer must not store its own
             // last guess over this choice when the instrument replies.
-            state.setCandidatePorts(state.getSetting(1).getIntValue(), value);
+            state.setCandidatePorts(state.settings().getInt(Entry::midiInput), r.value);
             updateMidiPage();
             break;
-        case MIDI_Setup::receiveData:
-        case MIDI_Setup::transmitData:
+        case PageRequest::receiveData:
+        case PageRequest::transmitData:
             showMidiPage(false);
             closeConnectionPanel();
             openConnectionPanel();
-            openTransferDialog(code);
+            openTransferDialog(r.code);
             break;
         default:
             break;
@@ -708,131 +768,76 @@ void MainComp::handleMidiPageAction(int code, int value)
 
 // ---- Page requests ---------------------------------------------------------------------
 
-void MainComp::handleMixerRequests()
-{
-    const auto requests = mixer->requests;
-    mixer->requests.clearQuick();
-    for (const auto word : requests)
-    {
-        const auto r = EventWord::decode(word);
-        state.setCurrentChannel(r.subNumber + 1);
-        if (r.type != 12 || r.kind != 11)
-            continue; // the FX chain boxes only make their channel current
-        if (state.getHostParameter(modeParameter) != 2)
-            state.selectInstrumentChannel(r.subNumber);
-        openProgramSelection(r.subNumber, state.getHostParameter(r.subNumber * 16 + 11));
-    }
-}
-
-void MainComp::handleProgramSelectionRequests()
-{
-    const auto requests = programSelection->requests;
-    programSelection->requests.clearQuick();
-    for (const auto word : requests)
-    {
-        const auto r = EventWord::decode(word);
-        switch (r.type)
-        {
-            case 7:
-            case 14:
-                handleProgramPick(r.subNumber, r.value, r.type == 7);
-                break;
-            case 13:
-                programSelection->hide();
-                returnToPage(state.previousPageCode == programSelectionPage ? mixerPage
-                                                                            : state.previousPageCode);
-                break;
-            case 24:
-                setMode(2);
-                break;
-            default:
-                // Editors, the parameter information page and the channel
-                // parameters panel are still to come.
-                break;
-        }
-    }
-}
-
 void MainComp::handleProgramPick(int channel, int programId, bool notifyHost)
 {
-    state.setHostParameter(channel * 16 + 11, programId, notifyHost);
-    if (programSelection != nullptr)
-        programSelection->programChanged(channel, programId);
-    if (mixer != nullptr && mixer->isShown())
-        mixer->parameterChanged(channel * 16 + 11, programId);
+    const int index = HostParameterTable::programIndex(channel);
+    state.setHostParameter(index, programId, notifyHost);
+    pages.forEachShown([index, programId](Page& page) { page.parameterChanged(index, programId); });
 }
 
 // ---- Central state events ----------------------------------------------------------------
 
 void MainComp::handleCentralStateEvents()
 {
+    TOREN_ASSERT_MESSAGE_THREAD();
     juce::Array<int> codes;
     juce::Array<juce::int64> changes;
     state.takeEvents(codes, changes);
     // A pedal or wheel sweep posts a controller event per message: the model
     // is re-read once per batch, after the batch.
     bool reread = false;
-
     for (const int code : codes)
-    {
-        const auto word = static_cast<juce::uint32>(code);
-        const auto kind = word >> 24;
-        const int channel = static_cast<int>((word >> 16) & 0x7F);
-        switch (kind)
-        {
-            case 0x90:
-                if (channel >= 1 && channel <= 16 && mixer != nullptr)
-                    mixer->meter(channel, static_cast<int>(word & 0x7F));
-                break;
-            case 3:
-            {
-                auto text = state.getDeviceName() + ": ON-LINE";
-                if (state.isVersionMismatch())
-                    text << " THIS VERSION WILL NOT WORK CORRECTLY WITH " << state.getDeviceName();
-                setStatus(text);
-                if (scanPanel != nullptr && midiSetup != nullptr)
-                    updateMidiPage();
-                break;
-            }
-            case 4:
-                setStatus("OFF-LINE");
-                break;
-            case 0x0B:
-                reread = true;
-                break;
-            default:
-                // Pitch bend and the modulation wheel move the keyboard
-                // panel's wheels and the controls page, both still to come.
-                break;
-        }
-    }
-
+        handleCentralEvent(CentralEvent::decode(code), reread);
     if (reread)
         refreshFromModel();
 
     for (const auto item : changes)
     {
-        const int notification = static_cast<int>((item >> 48) & 0xFFFF);
-        if (notification != 1)
-            continue;
-        handleParameterChange(static_cast<int>((item >> 32) & 0xFFFF), signedValue(item));
+        const auto change = CentralEvent::decodeParameterChange(item);
+        if (change.notification == CentralEvent::hostParameterNotification)
+            handleParameterChange(change.index, change.value);
+    }
+}
+
+void MainComp::handleCentralEvent(const CentralEvent& event, bool& reread)
+{
+    using Kind = CentralEvent::Kind;
+    switch (event.kind)
+    {
+        case Kind::noteOn:
+            if (event.channel >= 1 && event.channel <= 16)
+                if (auto* mixer = getMixer())
+                    mixer->meter(event.channel, event.data2);
+            break;
+        case Kind::identityAnswered:
+        {
+            auto text = state.getDeviceName() + ": ON-LINE";
+            if (state.isVersionMismatch())
+                text << " THIS VERSION WILL NOT WORK CORRECTLY WITH " << state.getDeviceName();
+            setStatus(text);
+            if (getConnectionPanel() != nullptr)
+                updateMidiPage();
+            break;
+        }
+        case Kind::identityRequested:
+            setStatus("OFF-LINE");
+            break;
+        case Kind::instrumentController:
+            reread = true;
+            break;
+        default:
+            // Pitch bend and the modulation wheel move the keyboard panel's
+            // wheels and the controls page, both still to come.
+            break;
     }
 }
 
 void MainComp::handleParameterChange(int index, int value)
 {
-    const auto& table = state.hostParameters();
-    const int group = table.group(index);
-    if (group == HostParameterTable::groupChannel)
+    pages.forEachShown([index, value](Page& page) { page.parameterChanged(index, value); });
+    if (index == HostParameterTable::playingMode)
     {
-        if (mixer != nullptr && mixer->isShown())
-            mixer->parameterChanged(index, value);
-        if (programSelection != nullptr && programSelection->isShown() && index % 16 == 11)
-            programSelection->programChanged(index / 16, value);
-    }
-    if (index == modeParameter)
-    {
-        modeCheck = modeParameter;
+        modeCheck = HostParameterTable::playingMode;
         startTimer(modeCheckMs);
     }
 }
@@ -843,11 +848,11 @@ void MainComp::timerCallback()
     if (modeCheck != 0)
     {
         modeCheck = 0;
-        const int mode = state.getHostParameter(modeParameter);
+        const int mode = state.getHostParameter(HostParameterTable::playingMode);
         if (mode != modeShown)
         {
             modeShown = mode == 2 ? 2 : 1;
-            appBar->lightTab(modeShown == 2 ? tabMulti : tabProgram);
+            appBar->lightTab(modeShown == 2 ? FrameCode::tabMulti : FrameCode::tabProgram);
             showMixer();
         }
     }
@@ -858,63 +863,9 @@ void MainComp::timerCallback()
 void MainComp::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     if (source == &state.getNotifier())
-    {
         handleCentralStateEvents();
-        return;
-    }
-    if (source == appBar.get())
-    {
+    else if (source == appBar.get())
         handleAppBarCode(appBar->code);
-        return;
-    }
-    if (source == footer.get())
-    {
+    else if (source == footer.get())
         handleFooterCode(footer->code);
-        return;
-    }
-    if (mixer != nullptr && source == mixer.get())
-    {
-        handleMixerRequests();
-        return;
-    }
-    if (programSelection != nullptr && source == programSelection.get())
-    {
-        handleProgramSelectionRequests();
-        return;
-    }
-    if (scanPanel != nullptr && source == scanPanel.get())
-    {
-        if (scanPanel->isFinished() || scanPanel->wasDismissed())
-            closeConnectionPanel();
-        return;
-    }
-    if (midiSetup != nullptr && source == midiSetup.get())
-    {
-        handleMidiPageAction(midiSetup->actionCode, midiSetup->actionValue);
-        return;
-    }
-    if (aboutPanel != nullptr && source == aboutPanel.get())
-    {
-        if (aboutPanel->isClosing())
-            showAbout(false);
-        return;
-    }
-    if (transferDialog != nullptr && source == transferDialog.get())
-    {
-        if (transferDialog->actionCode == RecTrn::closeAction)
-            closeTransferDialog();
-        return;
-    }
-    if (hostSlotDialog != nullptr)
-    {
-        if (source == &hostSlotDialog->okButton)
-        {
-            processor.changeProgramName(hostSlotDialog->getNumber() - 1, hostSlotDialog->getName());
-            showHostSlotDialog(false);
-        }
-        else if (source == &hostSlotDialog->cancelButton)
-        {
-            showHostSlotDialog(false);
-        }
-    }
 }

@@ -1,14 +1,21 @@
 #pragma once
 
+#include "core/dialogs/Page.h"
+#include "core/dialogs/PageCode.h"
+#include "core/dialogs/PageHost.h"
 #include "library/FileMan.h"
 #include "ui/widgets/TorenLookAndFeel.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
-class PlugSEAudioProcessor;
+class EditorHost;
 class MidiCntrState;
+struct UiSession;
+struct CentralEvent;
 class AppBar;
 class AppFoot;
 class WoodSide;
@@ -21,37 +28,25 @@ class ChMixerComp;
 class iPrgSelClass;
 
 // The editor component of the processor and the root of everything the user
-// sees: the frame (tab bar, footer, wooden sides), one main page at a time,
-// the overlays, and the routing of the pages' requests and of the central
-// state's events. It holds no instrument data of its own.
+// sees: the frame (tab bar, footer, wooden sides) and the page host, which
+// owns every page and dialog. What a page's request does is one table
+// (`routes`); how the central state's events reach the pages is one handler.
+// It holds no instrument data of its own.
+//
+// Adding a page: its own files, one registration in registerPages(), and its
+// rows in buildRoutes().
 class MainComp : public juce::AudioProcessorEditor,
                  public juce::ChangeListener,
                  public juce::ChangeBroadcaster,
+                 private Page::Listener,
                  private juce::Timer,
                  private juce::AsyncUpdater
 {
 public:
-    // Page codes.
-    enum Page
-    {
-        writeDialogPage = 100,
-        aboutPage = 102,
-        midiPage = 104,
-        keyboardPage = 105,
-        hostSlotPage = 107,
-        controlsPage = 111,
-        mixerPage = 113,
-        multiEditorPage = 114,
-        programEditorPage = 115,
-        programSelectionPage = 122,
-        multiSelectionPage = 123,
-        organEditorPage = 1151
-    };
-
     static constexpr int splashMs = 2000;
     static constexpr int modeCheckMs = 25;
 
-    explicit MainComp(PlugSEAudioProcessor& processor);
+    explicit MainComp(EditorHost& host);
     ~MainComp() override;
 
     void setMainWindow(juce::DocumentWindow* window) { mainWindow = window; }
@@ -59,7 +54,7 @@ public:
     // Builds the pages (the mixer first) and opens the connection panel when
     // no instrument has answered yet; runs once, just after the first paint.
     void finishStartUp();
-    bool isStartUpFinished() const { return mixer != nullptr; }
+    bool isStartUpFinished() const { return startUpFinished; }
 
     void paint(juce::Graphics& g) override;
     void resized() override;
@@ -74,7 +69,6 @@ public:
 
     // The tab codes of the bar, the window buttons and the menus.
     void handleTab(int code);
-    void handleMidiPageAction(int code, int value);
     void handleMainMenu(int item);
     void handleArrangementMenu(int item);
 
@@ -84,13 +78,14 @@ public:
     juce::String getStatusText() const;
     AppBar& getAppBar() { return *appBar; }
     AppFoot& getFooter() { return *footer; }
-    ChMixerComp* getMixer() const { return mixer.get(); }
-    iPrgSelClass* getProgramSelection() const { return programSelection.get(); }
-    MIDI_scan* getConnectionPanel() const { return scanPanel.get(); }
-    MIDI_Setup* getMidiPage() const { return midiSetup.get(); }
-    RecTrn* getTransferDialog() const { return transferDialog.get(); }
-    AboutPanel* getAboutPanel() const { return aboutPanel.get(); }
-    UpdHostCont* getHostSlotDialog() const { return hostSlotDialog.get(); }
+    PageHost& getPages() { return pages; }
+    ChMixerComp* getMixer() const;
+    iPrgSelClass* getProgramSelection() const;
+    MIDI_scan* getConnectionPanel() const;
+    MIDI_Setup* getMidiPage() const;
+    RecTrn* getTransferDialog() const;
+    AboutPanel* getAboutPanel() const;
+    UpdHostCont* getHostSlotDialog() const;
 
     void openConnectionPanel();
     void closeConnectionPanel();
@@ -100,13 +95,29 @@ public:
     void showAbout(bool show, int durationMs = 0);
     void showHostSlotDialog(bool show);
 
-    void loadArrangementFile(const juce::File& file);
-    bool saveArrangementFile(const juce::File& file);
+    // Arrangement files: false, with the reason on the status line, when the
+    // file could not be read, held no arrangement or could not be written.
+    bool loadArrangementFile(const juce::File& file);
+    [[nodiscard]] bool saveArrangementFile(const juce::File& file);
 
 private:
+    // One row of the request table: what a request of `code` from the page
+    // `page` does. anyPage / anyCode match every page or code; every
+    // matching row runs, in table order.
+    static constexpr int anyPage = -1, anyCode = -1;
+    struct Route
+    {
+        int page;
+        int code;
+        std::function<void(const PageRequest&)> action;
+    };
+
+    void pageRequest(Page& source, const PageRequest& request) override;
     void timerCallback() override;
     void handleAsyncUpdate() override { handleCentralStateEvents(); }
 
+    void registerPages();
+    void buildRoutes();
     void layoutFrame();
     juce::Rectangle<int> contentArea() const;
     void setStatus(const juce::String& text);
@@ -114,17 +125,20 @@ private:
     void refreshFromModel();
     void showMixer();
     void openProgramSelection(int channel0to15, int programId);
-    void handleMixerRequests();
-    void handleProgramSelectionRequests();
+    void openSelectorForChannel(const PageRequest& request);
+    void closeProgramSelection();
     void handleProgramPick(int channel0to15, int programId, bool notifyHost);
+    void handleMidiPageAction(const PageRequest& request);
+    void handleCentralEvent(const CentralEvent& event, bool& reread);
     void handleParameterChange(int index, int value);
     void handleAppBarCode(int code);
     void handleFooterCode(int code);
     void showMenuUnderBar(juce::PopupMenu menu, std::function<void(int)> handler);
     void placeWoodSides();
 
-    PlugSEAudioProcessor& processor;
+    EditorHost& host;
     MidiCntrState& state;
+    UiSession& session;
     juce::DocumentWindow* mainWindow = nullptr;
 
     std::unique_ptr<WoodSide> leftWood, rightWood;
@@ -132,24 +146,21 @@ private:
     std::unique_ptr<AppFoot> footer;
     juce::Component* keyboardPanel = nullptr; // the virtual keyboard, once it exists
 
-    std::unique_ptr<ChMixerComp> mixer;
-    std::unique_ptr<iPrgSelClass> programSelection;
-
-    std::unique_ptr<AboutPanel> aboutPanel;
-    std::unique_ptr<MIDI_Setup> midiSetup;
-    std::unique_ptr<MIDI_scan> scanPanel;
-    std::unique_ptr<UpdHostCont> hostSlotDialog;
-    std::unique_ptr<RecTrn> transferDialog;
+    PageHost pages;
+    std::vector<Route> routes;
+    // Arguments of the dialogs that are built anew each time they open.
+    int splashDuration = 0;
+    int transferMode = 0;
 
     FileMan fileMan;
     juce::File lastArrangementFile;
     TorenLookAndFeel menuLook;
 
     int modeShown = 1;
-    int modeCheck = 0; // 2305 while a mode check is armed
-    bool aboutShown = false;
+    int modeCheck = 0; // the mode parameter's index while a mode check is armed
     bool ready = false;
     bool startUpScheduled = false;
+    bool startUpFinished = false;
     juce::Point<int> windowAtDragStart;
     juce::Point<int> lastDragStart;
     juce::Image logo, bottomShade, frameTexture;

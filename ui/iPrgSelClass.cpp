@@ -1,6 +1,8 @@
 #include "ui/iPrgSelClass.h"
 
+#include "core/HostParameterTable.h"
 #include "core/MidiCntrState.h"
+#include "core/dialogs/PageCode.h"
 #include "model/ObjProgramBankClass.h"
 #include "model/ObjectBank.h"
 #include "model/ProgramLayout.h"
@@ -18,7 +20,7 @@ constexpr int categoryX = 388, categoryWidth = 132, categoryHeight = 34, categor
 constexpr int categoryRows[] = {260, 310, 360, 410, 460, 510};
 } // namespace
 
-iPrgSelClass::iPrgSelClass(MidiCntrState& s) : state(s)
+iPrgSelClass::iPrgSelClass(MidiCntrState& s) : Page(PageCode::programSelection), state(s)
 {
     grid = std::make_unique<StsGrid>(state.deviceModel().programBank().bank());
     grid->setDefaults();
@@ -111,9 +113,10 @@ void iPrgSelClass::paint(juce::Graphics& g)
 
 // ---- Showing ------------------------------------------------------------------------
 
-void iPrgSelClass::show(int channel0, int programId)
+void iPrgSelClass::pageShown(const Args& args)
 {
-    channel = juce::jlimit(0, 15, channel0);
+    const int programId = args.value;
+    channel = juce::jlimit(0, 15, args.index);
     grid->setIds(channel, selectionKind);
     setFilter(0, filterAll);
     lightRadio(bankRow, bankRow[2]);
@@ -121,22 +124,13 @@ void iPrgSelClass::show(int channel0, int programId)
     grid->selectValue(programId, false);
     // The preselection is not a pick: the grid's event 14 for it is dropped.
     grid->eventQueue.clearQuick();
-    if (!savedBounds.isEmpty())
-        setBounds(savedBounds);
-    setVisible(true);
-    shown = true;
-    state.previousPageCode = state.currentPageCode;
-    state.currentPageCode = 122;
     refreshDisplay();
 }
 
-void iPrgSelClass::hide()
+void iPrgSelClass::parameterChanged(int index, int value)
 {
-    if (shown)
-        savedBounds = getBounds();
-    setVisible(false);
-    shown = false;
-    setBounds(-3600, -3000, 50, 50);
+    if (index == HostParameterTable::programIndex(channel))
+        programChanged(channel, value);
 }
 
 void iPrgSelClass::setFilter(int argument, int mode)
@@ -173,20 +167,20 @@ void iPrgSelClass::reselect(int programId)
         {
             grid->selectValue(programId, false);
             grid->eventQueue.clearQuick();
-            post(7, programId);
+            post(PageRequest::pick, programId);
             return;
         }
 }
 
 bool iPrgSelClass::channelProgramExists() const
 {
-    const int id = state.getHostParameter(channel * 16 + 11);
+    const int id = state.getHostParameter(HostParameterTable::programIndex(channel));
     return id >= 1 && state.deviceModel().programBank().bank().isOccupied(id);
 }
 
 void iPrgSelClass::refreshDisplay()
 {
-    const int id = state.getHostParameter(channel * 16 + 11);
+    const int id = state.getHostParameter(HostParameterTable::programIndex(channel));
     const auto& bank = state.deviceModel().programBank().bank();
     const int category = bank.category(id);
     juce::StringArray texts;
@@ -203,8 +197,7 @@ void iPrgSelClass::refreshDisplay()
 
 void iPrgSelClass::post(int code, int value, int extra)
 {
-    requests.add(EventWord::encode(code, extra, selectionKind, channel, value));
-    sendChangeMessage();
+    postRequest(code, selectionKind, channel, value, extra);
 }
 
 void iPrgSelClass::lightRadio(std::vector<StsBut*>& row, StsBut* lit)
@@ -241,7 +234,7 @@ void iPrgSelClass::enterTyped()
             // would select the program on the instrument twice.
             grid->selectValue(typed, false);
             grid->eventQueue.clearQuick();
-            post(7, typed);
+            post(PageRequest::pick, typed);
             return;
         }
 }
@@ -256,7 +249,7 @@ void iPrgSelClass::step(int delta)
     grid->selectIndex(next);
     // A step is the user's pick: the grid's event 14 becomes 7.
     grid->eventQueue.clearQuick();
-    post(7, grid->getSelectedValue());
+    post(PageRequest::pick, grid->getSelectedValue());
 }
 
 void iPrgSelClass::pressButton(StsBut& b)
@@ -304,20 +297,20 @@ void iPrgSelClass::pressButton(StsBut& b)
     else if (id == actionEdit)
     {
         if (channelProgramExists())
-            post(15, state.getHostParameter(channel * 16 + 11));
+            post(PageRequest::openEditor, state.getHostParameter(HostParameterTable::programIndex(channel)));
     }
     else if (id == actionInfo)
     {
         if (channelProgramExists())
         {
-            const int programId = state.getHostParameter(channel * 16 + 11);
-            post(16, programId, programId);
+            const int programId = state.getHostParameter(HostParameterTable::programIndex(channel));
+            post(PageRequest::openInfo, programId, programId);
         }
     }
     else if (id == actionClose)
-        post(13, 0);
+        post(PageRequest::close, 0);
     else if (id == actionParameters)
-        post(25, state.getHostParameter(channel * 16 + 11));
+        post(PageRequest::channelPanel, state.getHostParameter(HostParameterTable::programIndex(channel)));
     // FAVORITES opens the favourites panel, which is still to come.
 }
 
@@ -325,14 +318,11 @@ void iPrgSelClass::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     if (source == grid.get())
     {
+        // The grid's picks (7 by the user, 14 by the page) go on as they are.
         const auto queued = grid->eventQueue;
         grid->eventQueue.clearQuick();
         for (const auto word : queued)
-        {
-            requests.add(word);
-        }
-        if (!queued.isEmpty())
-            sendChangeMessage();
+            postRequest(PageRequest::decode(word));
         return;
     }
     for (auto& b : buttons)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/dialogs/Page.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
@@ -15,10 +17,10 @@ class LCD_Comp;
 // display of the channel's program, and the actions that open the editors
 // and panels. A pick is posted to the main component (request 7 or 14),
 // which makes the program the channel's program.
-class iPrgSelClass : public juce::Component, public juce::ChangeListener, public juce::ChangeBroadcaster
+class iPrgSelClass : public Page, public juce::ChangeListener
 {
 public:
-    static constexpr int selectionKind = 11;
+    static constexpr int selectionKind = PageRequest::program;
     static constexpr int filterBank = 1, filterCategory = 2, filterAll = 4;
 
     // Identifiers of the keypad and action buttons.
@@ -38,9 +40,10 @@ public:
     explicit iPrgSelClass(MidiCntrState& state);
     ~iPrgSelClass() override;
 
-    void show(int channel0to15, int programId);
-    void hide();
-    bool isShown() const { return shown; }
+    bool recordsItself() const override { return true; }
+    void refresh() override { refreshDisplay(); }
+    // The channel's program row changed: the display follows.
+    void parameterChanged(int index, int value) override;
 
     void setFilter(int argument, int mode);
     void programChanged(int channel0to15, int programId);
@@ -56,15 +59,13 @@ public:
     // A press of a keypad, bank, category or action button (by identifier).
     void pressButton(StsBut& button);
 
-    // Requests for the main component (event words: type = request code,
-    // kind 11, sub-number = channel, value = program ID, source = extra).
-    juce::Array<juce::int64> requests;
-
     void paint(juce::Graphics& g) override;
     void resized() override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
 private:
+    // Shown with the channel (index) and the program to preselect (value).
+    void pageShown(const Args& args) override;
     void post(int code, int value, int extra = 0);
     void typeDigit(int digit);
     void enterTyped();
@@ -84,8 +85,6 @@ private:
     int filterMode = filterAll;
     int filterArgument = 0;
     int typed = 0;
-    bool shown = false;
-    juce::Rectangle<int> savedBounds;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(iPrgSelClass)
 };

@@ -1,5 +1,7 @@
 #include "core/dialogs/AboutPanel.h"
 
+#include "core/dialogs/PageCode.h"
+
 #include "ui/widgets/ArtworkStore.h"
 #include "ui/widgets/TorenLookAndFeel.h"
 
@@ -9,7 +11,7 @@ const char* const AboutPanel::creditLines[3] = {"Toren Editor: editor, librarian
                                                 "Made with care by the Toren Editor team."};
 
 AboutPanel::AboutPanel(int durationMs, const juce::String& version)
-    : picture(ArtworkStore::get(ArtId::about)), link("Visit Webpage", juce::URL(supportAddress))
+    : Page(PageCode::about), picture(ArtworkStore::get(ArtId::about)), link("Visit Webpage", juce::URL(supportAddress))
 {
     setOpaque(true);
     versionLabel.setText("Version: " + version, juce::dontSendNotification);
@@ -61,5 +63,5 @@ void AboutPanel::timerCallback()
 void AboutPanel::reportClosing()
 {
     closing = true;
-    sendChangeMessage();
+    postRequest(PageRequest::aboutClosed, 0, 0, 0);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "core/dialogs/Page.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The about panel, also the start-up splash: the about picture, the
 // version, a link to the support page and three credit lines. Created with a
 // duration in milliseconds: 1 or more makes it a splash that reports its
 // closing once that time has passed. A press reports closing at any time.
-class AboutPanel : public juce::Component, public juce::ChangeBroadcaster, private juce::Timer
+class AboutPanel : public Page, private juce::Timer
 {
 public:
     explicit AboutPanel(int durationMs, const juce::String& version = "1.0.9");

@@ -1,5 +1,7 @@
 #include "core/dialogs/AppBar.h"
 
+#include "core/dialogs/FrameCode.h"
+
 namespace
 {
 struct TabSpec
@@ -10,9 +12,9 @@ struct TabSpec
     int width;
 };
 
-const TabSpec tabSpecs[] = {{"PROGRAM", 301, 50, 96},   {"MULTI", 302, 151, 96}, {"MIXER", 816, 272, 96},
-                            {"CONTROLS", 817, 373, 96}, {"MIDI", 77, 494, 66},   {"KEYS", 967, 565, 66},
-                            {"ABOUT", 888, 636, 66}};
+const TabSpec tabSpecs[] = {{"PROGRAM", FrameCode::tabProgram, 50, 96},   {"MULTI", FrameCode::tabMulti, 151, 96}, {"MIXER", FrameCode::tabMixer, 272, 96},
+                            {"CONTROLS", FrameCode::tabControls, 373, 96}, {"MIDI", FrameCode::tabMidi, 494, 66},   {"KEYS", FrameCode::tabKeys, 565, 66},
+                            {"ABOUT", FrameCode::tabAbout, 636, 66}};
 } // namespace
 
 AppBar::AppBar()
@@ -22,7 +24,7 @@ AppBar::AppBar()
         auto tab = std::make_unique<StsBut>(plan.label, plan.code, 9, 13.0f);
         tab->textColour = juce::Colour(0xffeeeeee);
         // Only the two mode tabs latch, so only they carry a lamp.
-        tab->hasLamp = plan.code == 301 || plan.code == 302;
+        tab->hasLamp = plan.code == FrameCode::tabProgram || plan.code == FrameCode::tabMulti;
         tab->shadow = true;
         tab->setBounds(plan.x, 12, plan.width, 44);
         tab->addChangeListener(this);
@@ -55,10 +57,10 @@ StsBut* AppBar::getTab(int tabCode) const
 
 void AppBar::lightTab(int tabCode)
 {
-    if (auto* program = getTab(301))
-        program->setOn(tabCode == 301);
-    if (auto* multi = getTab(302))
-        multi->setOn(tabCode == 302);
+    if (auto* program = getTab(FrameCode::tabProgram))
+        program->setOn(tabCode == FrameCode::tabProgram);
+    if (auto* multi = getTab(FrameCode::tabMulti))
+        multi->setOn(tabCode == FrameCode::tabMulti);
 }
 
 void AppBar::resized()
@@ -80,7 +82,7 @@ void AppBar::mouseDown(const juce::MouseEvent& e)
 void AppBar::mouseDrag(const juce::MouseEvent& e)
 {
     dragCurrent = e.getScreenPosition();
-    code = 123;
+    code = FrameCode::windowMove;
     sendChangeMessage();
 }
 

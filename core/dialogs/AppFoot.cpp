@@ -1,5 +1,6 @@
 #include "core/dialogs/AppFoot.h"
 
+#include "core/dialogs/FrameCode.h"
 #include "ui/widgets/TorenLookAndFeel.h"
 
 AppFoot::AppFoot()
@@ -39,15 +40,15 @@ void AppFoot::report(int newCode, const juce::MouseEvent& e)
 
 void AppFoot::mouseDown(const juce::MouseEvent& e)
 {
-    report(124, e);
+    report(FrameCode::handlePress, e);
 }
 
 void AppFoot::mouseDrag(const juce::MouseEvent& e)
 {
-    report(125, e);
+    report(FrameCode::handleDrag, e);
 }
 
 void AppFoot::mouseUp(const juce::MouseEvent& e)
 {
-    report(126, e);
+    report(FrameCode::handleRelease, e);
 }

@@ -1,5 +1,7 @@
 #include "core/dialogs/AppSetBarBut.h"
 
+#include "core/dialogs/FrameCode.h"
+
 AppSetBarBut::AppSetBarBut()
 {
     setSize(36, 36);
@@ -24,6 +26,6 @@ void AppSetBarBut::mouseUp(const juce::MouseEvent&)
 {
     down = false;
     repaint();
-    code = 128;
+    code = FrameCode::tabLibrary;
     sendChangeMessage();
 }

@@ -1,5 +1,7 @@
 #include "core/dialogs/MIDI_Setup.h"
 
+#include "core/dialogs/PageCode.h"
+
 #include "core/MidiPortRegistry.h"
 
 namespace
@@ -16,7 +18,7 @@ void styleButton(juce::TextButton& b)
 }
 } // namespace
 
-MIDI_Setup::MIDI_Setup()
+MIDI_Setup::MIDI_Setup() : Page(PageCode::midiPage)
 {
     status.setText("------", juce::dontSendNotification);
     status.setFont(juce::Font("Arial", 13.0f, juce::Font::plain));
@@ -77,9 +79,7 @@ void MIDI_Setup::setStatusText(const juce::String& text)
 
 void MIDI_Setup::report(int code, int value)
 {
-    actionCode = code;
-    actionValue = value;
-    sendChangeMessage();
+    postRequest(code, 0, 0, value);
 }
 
 void MIDI_Setup::choosePort(bool inputRow, int menuItem)

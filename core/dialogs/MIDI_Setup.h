@@ -1,13 +1,14 @@
 #pragma once
 
+#include "core/dialogs/Page.h"
 #include "ui/widgets/TorenLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The MIDI page: the user picks the input and output port and starts
-// transfers. Each request is reported as an action code plus a value,
-// followed by a change message; the main component carries it out.
-class MIDI_Setup : public juce::Component, public juce::ChangeBroadcaster
+// transfers. Each choice is reported as a request (the action and a port
+// number); the main component carries it out.
+class MIDI_Setup : public Page
 {
 public:
     static constexpr int x0 = 20, y0 = 120, areaWidth = 740, areaHeight = 260;
@@ -19,11 +20,11 @@ public:
 
     enum Action
     {
-        closePage = 203,
-        selectInput = 300,
-        selectOutput = 302,
-        receiveData = 2012,
-        transmitData = 2013
+        closePage = PageRequest::closeMidiPage,
+        selectInput = PageRequest::selectInput,
+        selectOutput = PageRequest::selectOutput,
+        receiveData = PageRequest::receiveData,
+        transmitData = PageRequest::transmitData
     };
 
     MIDI_Setup();
@@ -45,8 +46,6 @@ public:
     // The choice of a pop-up item (numbered from 1) on a port row.
     void choosePort(bool inputRow, int menuItem);
 
-    int actionCode = 0;
-    int actionValue = 0;
 
     void paint(juce::Graphics& g) override;
     void mouseDown(const juce::MouseEvent& e) override;

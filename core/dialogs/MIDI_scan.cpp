@@ -2,13 +2,14 @@
 
 #include "core/MidiCntrState.h"
 #include "core/MidiPortRegistry.h"
+#include "core/dialogs/PageCode.h"
 
 const char* MIDI_scan::supportAddress()
 {
     return "https://www.quellmar.com/support/toren";
 }
 
-MIDI_scan::MIDI_scan(MidiCntrState& s) : state(s), link("Host settings", juce::URL(supportAddress()))
+MIDI_scan::MIDI_scan(MidiCntrState& s) : Page(PageCode::connectionPanel), state(s), link("Host settings", juce::URL(supportAddress()))
 {
     link.setColour(juce::HyperlinkButton::textColourId, juce::Colour(0xCC8ED3FF));
     link.setBounds(350, 10, 150, 24);
@@ -27,7 +28,8 @@ void MIDI_scan::start()
     outputNames = MidiPortRegistry::outputNames();
     inputCount = inputNames.size();
     outputCount = outputNames.size();
-    state.setCandidatePorts(state.getSetting(1).getIntValue(), state.getSetting(2).getIntValue());
+    state.setCandidatePorts(state.settings().getInt(SettingsList::Entry::midiInput),
+                            state.settings().getInt(SettingsList::Entry::midiOutput));
     // Ask on the ports that are open now; the first tick looks at the answer.
     state.requestIdentity();
     inputCursor = 0;
@@ -77,7 +79,7 @@ void MIDI_scan::finish()
 {
     scanning = false;
     finished = true;
-    sendChangeMessage();
+    postRequest(PageRequest::scanEnded, 0, 0, 0);
 }
 
 void MIDI_scan::paint(juce::Graphics& g)
@@ -104,5 +106,5 @@ void MIDI_scan::mouseDown(const juce::MouseEvent&)
         return;
     stopTimer();
     dismissed = true;
-    sendChangeMessage();
+    postRequest(PageRequest::scanEnded, 0, 0, 0);
 }

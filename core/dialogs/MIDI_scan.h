@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/dialogs/Page.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class MidiCntrState;
@@ -8,8 +10,8 @@ class MidiCntrState;
 // one pair per 100 ms tick, until the instrument answers the identity
 // request. Draws nothing while it runs; when every pair has failed it shows
 // the "NOT CONNECTED!" panel until clicked. Reports completion and dismissal
-// with a change message.
-class MIDI_scan : public juce::Component, public juce::ChangeBroadcaster, private juce::Timer
+// with a request (scanEnded).
+class MIDI_scan : public Page, private juce::Timer
 {
 public:
     static constexpr int panelX = 214, panelY = 79, panelWidth = 600, panelHeight = 100;

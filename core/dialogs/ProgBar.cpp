@@ -2,36 +2,17 @@
 
 #include "core/MidiCntrState.h"
 #include "core/ObjectMessages.h"
+#include "model/ObjectKinds.h"
+
+#include <iterator>
 
 namespace
 {
-struct KindRow
+// The kinds the dialog offers: those with a transfer range.
+const toren::KindInfo* rowOf(int kind)
 {
-    int kind;
-    const char* label;
-    int firstId;
-    int highestId;
-};
-
-const KindRow kindRows[] = {
-    {138, "Programs", 1024, 4095},
-    {155, "Multi", 1024, 4095},
-    {156, "FX Chains", 1024, 4088},
-    {133, "Keymaps", 1024, 4095},
-    {149, "Algs", 1, 2560},
-    {158, "Samples", 1, 4095},
-    {103, "Intonation Table", 1, 4095},
-    {163, "Shift Patterns", 1, 4095},
-    {164, "Velocity Patterns", 1, 4095},
-    {112, "Songs", 1, 4095},
-};
-
-const KindRow* rowOf(int kind)
-{
-    for (const auto& r : kindRows)
-        if (r.kind == kind)
-            return &r;
-    return nullptr;
+    const auto* info = toren::kindInfo(kind);
+    return info != nullptr && info->transferLastId > 0 ? info : nullptr;
 }
 
 // Kinds and IDs are two 7-bit groups on the wire.
@@ -92,7 +73,7 @@ ProgBar::~ProgBar()
 
 const std::vector<int>& ProgBar::chain()
 {
-    static const std::vector<int> kinds = {138, 149, 156, 155, 133, 158, 103, 163, 164, 112};
+    static const std::vector<int> kinds(std::begin(toren::transferChain), std::end(toren::transferChain));
     return kinds;
 }
 
@@ -105,30 +86,25 @@ juce::String ProgBar::kindLabel(int k)
 int ProgBar::defaultFirstId(int k)
 {
     const auto* r = rowOf(k);
-    return r != nullptr ? r->firstId : 1;
+    return r != nullptr ? r->transferFirstId : 1;
 }
 
 int ProgBar::highestId(int k)
 {
     const auto* r = rowOf(k);
-    return r != nullptr ? r->highestId : 4095;
+    return r != nullptr ? r->transferLastId : 4095;
 }
 
 std::pair<int, int> ProgBar::clampRange(int k, int a, int b)
 {
-    if (k == 138 || k == 155)
+    // Programs, multis and FX chains are held to the bank's slots.
+    const auto* info = toren::kindInfo(k);
+    if (info != nullptr && info->rangeHeldToSlots)
     {
-        if (a >= 4095)
-            a = 4094;
-        if (b > 4095)
-            b = 4095;
-    }
-    else if (k == 156)
-    {
-        if (a >= 8192)
-            a = 8191;
-        if (b > 8192)
-            b = 8192;
+        if (a >= info->slots)
+            a = info->slots - 1;
+        if (b > info->slots)
+            b = info->slots;
     }
     // Larger IDs do not fit the two 7-bit groups of the wire: they would ask
     // for another ID than the one shown.
@@ -323,7 +299,7 @@ void ProgBar::readFinished()
 void ProgBar::saveChanges()
 {
     store.saveChangedKinds();
-    state.saveSettings();
+    (void)state.saveSettings();
 }
 
 void ProgBar::finishTransfer()

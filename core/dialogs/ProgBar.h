@@ -2,6 +2,7 @@
 
 #include "core/BankObjectStore.h"
 #include "core/ObjectTransfer.h"
+#include "model/ObjectKinds.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -96,7 +97,7 @@ private:
     FIFO_Class& mailbox;
     BankObjectStore store;
     int mode = receiveMode;
-    int kind = 138;
+    int kind = toren::kind::program;
     bool all = false;
     int firstId = 1024, lastId = 4095;
     int refusedCount = 0;

@@ -1,7 +1,9 @@
 #include "core/dialogs/RecTrn.h"
 
 #include "core/MidiCntrState.h"
+#include "core/dialogs/PageCode.h"
 #include "core/dialogs/ProgBar.h"
+#include "model/ObjectKinds.h"
 
 namespace
 {
@@ -13,14 +15,14 @@ struct KindButton
 
 const KindButton kindButtonRows[] = {
     {"All Objects", ProgBar::allObjects},
-    {"Programs", 138},
-    {"Multi", 155},
-    {"FX Chains", 156},
-    {"Key Maps", 133},
+    {"Programs", toren::kind::program},
+    {"Multi", toren::kind::multi},
+    {"FX Chains", toren::kind::fxChain},
+    {"Key Maps", toren::kind::keyMap},
 };
 } // namespace
 
-RecTrn::RecTrn(MidiCntrState& s, int m) : state(s), mode(m)
+RecTrn::RecTrn(MidiCntrState& s, int m) : Page(PageCode::transferDialog), state(s), mode(m)
 {
     int y = 40;
     for (const auto& row : kindButtonRows)
@@ -37,8 +39,7 @@ RecTrn::RecTrn(MidiCntrState& s, int m) : state(s), mode(m)
     closeButton.setBounds(660, 240, 100, 30);
     closeButton.onClick = [this]
     {
-        actionCode = closeAction;
-        sendChangeMessage();
+        postRequest(closeAction, 0, 0, 0);
     };
     addAndMakeVisible(closeButton);
 }

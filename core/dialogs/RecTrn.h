@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/dialogs/Page.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
@@ -12,21 +14,16 @@ class ProgBar;
 // panel and starts. Receive mode (2012) copies the instrument's objects into
 // the banks, transmit mode (2013) sends the local objects to the instrument.
 // While a panel is up the central state is in transfer mode.
-class RecTrn : public juce::Component,
-               public juce::ChangeListener,
-               public juce::ChangeBroadcaster,
-               private juce::Timer
+class RecTrn : public Page, public juce::ChangeListener, private juce::Timer
 {
 public:
-    static constexpr int closeAction = 1111;
+    static constexpr int closeAction = PageRequest::transferClosed;
     static constexpr int closeDelayMs = 200;
 
     RecTrn(MidiCntrState& state, int mode);
     ~RecTrn() override;
 
     int getMode() const { return mode; }
-    // The action reported with the last change message (1111: close).
-    int actionCode = 0;
 
     // A click on a kind button (999 for "All Objects", else the kind code).
     void chooseKind(int kindOr999);

@@ -1,8 +1,10 @@
 #include "core/dialogs/UpdHostCont.h"
 
+#include "core/dialogs/PageCode.h"
 #include "ui/widgets/TorenLookAndFeel.h"
 
 UpdHostCont::UpdHostCont(int number, const juce::String& name, int areaWidth, int areaHeight)
+    : Page(PageCode::hostSlot)
 {
     setSize(areaWidth, areaHeight);
     box = {(areaWidth - 500) / 2, (areaHeight - 200) / 2, 500, 200};
@@ -22,8 +24,24 @@ UpdHostCont::UpdHostCont(int number, const juce::String& name, int areaWidth, in
     cancelButton.setBounds(box.getX() + 280, box.getY() + 164, 60, 24);
     addAndMakeVisible(okButton);
     addAndMakeVisible(cancelButton);
+    okButton.addChangeListener(this);
+    cancelButton.addChangeListener(this);
 
     updateSlot(number, name);
+}
+
+UpdHostCont::~UpdHostCont()
+{
+    okButton.removeChangeListener(this);
+    cancelButton.removeChangeListener(this);
+}
+
+void UpdHostCont::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    if (source == &okButton)
+        postRequest(PageRequest::hostSlotConfirmed, 0, 0, slotNumber);
+    else if (source == &cancelButton)
+        postRequest(PageRequest::hostSlotCancelled, 0, 0, slotNumber);
 }
 
 void UpdHostCont::updateSlot(int number, const juce::String& name)

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "core/dialogs/Page.h"
 #include "ui/widgets/StsBut.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The host program slot dialog: a 500 x 200 box centred in the area it
-// covers, with the slot's number and an editable name. The main component
-// listens to the "OK" and "CANCEL" buttons.
-class UpdHostCont : public juce::Component
+// covers, with the slot's number and an editable name. "OK" and "CANCEL" are
+// reported as requests.
+class UpdHostCont : public Page, private juce::ChangeListener
 {
 public:
     UpdHostCont(int number, const juce::String& name, int areaWidth, int areaHeight);
+    ~UpdHostCont() override;
 
     void updateSlot(int number, const juce::String& name);
 
@@ -26,6 +28,8 @@ public:
     StsBut cancelButton{"CANCEL", 2, 140, 13.0f};
 
 private:
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+
     int slotNumber = 0;
     juce::Rectangle<int> box;
 

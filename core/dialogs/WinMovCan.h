@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/dialogs/FrameCode.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The window buttons at the right of the tab bar, three zones: minimise
@@ -10,7 +12,7 @@ class WinMovCan : public juce::Component, public juce::ChangeBroadcaster
 public:
     WinMovCan();
 
-    static int zoneCode(int x) { return x < 20 ? 120 : x > 37 ? 122 : 121; }
+    static int zoneCode(int x) { return x < 20 ? FrameCode::windowMinimise : x > 37 ? FrameCode::windowQuit : FrameCode::windowMaximise; }
 
     void paint(juce::Graphics& g) override;
     void mouseMove(const juce::MouseEvent& e) override;

@@ -175,7 +175,7 @@ TEST_F(Processor, HostProgramChoiceGoesToTheOpenSlotDialog)
     std::vector<std::pair<int, juce::String>> shown;
     processor->hostProgramSlotUpdater = [&](int index, const juce::String& name)
     { shown.emplace_back(index, name); };
-    state().hostProgramDialogOpen = true;
+    processor->getUiSession().hostProgramDialogOpen = true;
     state().setHostParameter(11, 77, false);
 
     processor->setCurrentProgram(2);
@@ -184,7 +184,7 @@ TEST_F(Processor, HostProgramChoiceGoesToTheOpenSlotDialog)
     EXPECT_EQ(shown[0].first, 2);
     EXPECT_EQ(shown[0].second.trimEnd(), "Rock");
     EXPECT_TRUE(processor->takePendingHostActions().isEmpty());
-    state().hostProgramDialogOpen = false;
+    processor->getUiSession().hostProgramDialogOpen = false;
 }
 
 TEST_F(Processor, BankChunkRoundTrip)
@@ -308,9 +308,9 @@ TEST_F(Processor, SampleRateCodes)
     for (auto [rate, code] : codes)
     {
         processor->prepareToPlay(rate, 256);
-        EXPECT_EQ(state().sampleRateCode, code) << rate;
-        EXPECT_EQ(state().sampleRate, rate);
-        EXPECT_EQ(state().blockSize, 256);
+        EXPECT_EQ(state().getSampleRateCode(), code) << rate;
+        EXPECT_EQ(state().getSampleRate(), rate);
+        EXPECT_EQ(state().getBlockSize(), 256);
     }
 }
 
@@ -356,7 +356,7 @@ TEST_F(Processor, ProcessBlockPostsHostSideEvents)
     // A changed host rate is noticed in the block.
     p.setRateAndBufferSizeDetails(96000.0, 64);
     p.processBlock(audio, midi);
-    EXPECT_EQ(state().sampleRateCode, 3);
+    EXPECT_EQ(state().getSampleRateCode(), 3);
 }
 
 TEST_F(Processor, StateFileIsWrittenAtTeardown)

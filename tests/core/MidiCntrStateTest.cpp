@@ -153,13 +153,13 @@ TEST(MidiCntrState, AnswerDuringScanStoresThePortsThatAnswered)
     Link link;
     link.state->setCandidatePorts(1, 1);
     link.receive(torenReply);
-    EXPECT_EQ(link.state->getSetting(1), "-1") << "not scanning: settings untouched";
+    EXPECT_EQ(link.state->settings().get(SettingsList::Entry::midiInput), "-1") << "not scanning: settings untouched";
 
     link.state->setScanFlag(true);
     link.state->setCandidatePorts(3, 4);
     link.receive(torenReply);
-    EXPECT_EQ(link.state->getSetting(1), "3");
-    EXPECT_EQ(link.state->getSetting(2), "4");
+    EXPECT_EQ(link.state->settings().get(SettingsList::Entry::midiInput), "3");
+    EXPECT_EQ(link.state->settings().get(SettingsList::Entry::midiOutput), "4");
     const auto saved =
         UserFiles::decodeSettings(UserFiles::libraryFile("queliptoren.dat").loadFileAsString());
     EXPECT_EQ(saved[1], "3");
@@ -202,9 +202,9 @@ TEST(MidiCntrState, StartUpRepairsTheChannelSetting)
         items.set(42, stored);
         ASSERT_TRUE(UserFiles::saveSettings(items));
         MidiCntrState state;
-        EXPECT_EQ(state.getSetting(42), expected) << stored;
+        EXPECT_EQ(state.settings().get(SettingsList::Entry::channel), expected) << stored;
         EXPECT_EQ(state.getCurrentChannel(), 1) << stored;
-        EXPECT_EQ(state.getSettings().size(), 50 + 32);
+        EXPECT_EQ(state.settings().size(), 50 + 32);
     }
     UserFiles::libraryFile("queliptoren.dat").deleteFile();
 }

@@ -3,7 +3,10 @@
 #include "model/ObjProgramBankClass.h"
 #include "model/ObjectKinds.h"
 #include "model/UserFiles.h"
+#include "core/CentralEvent.h"
+#include "core/dialogs/PageCode.h"
 #include "support/ModelBuilders.h"
+#include "support/PageHarness.h"
 #include "support/TestSupport.h"
 #include "support/WidgetTestSupport.h"
 #include "ui/ChMixerComp.h"
@@ -33,38 +36,30 @@ modeltest::Bytes program(const std::string& name, int category, int level, int p
     return r;
 }
 
-// The mixer on a central state whose output goes to a recording port.
+// The mixer on a central state whose output goes to the simulated instrument.
 struct MixerPage : ::testing::Test
 {
-    PortListGuard guard;
-    std::shared_ptr<RecordingPort> port = RecordingPort::create("instrument");
-    std::unique_ptr<MidiCntrState> state;
-    std::unique_ptr<ChMixerComp> mixer;
+    std::unique_ptr<PageHarness> harness;
+    MidiCntrState* state = nullptr;
+    ChMixerComp* mixer = nullptr;
 
     void SetUp() override
     {
-        MidiPortRegistry::addVirtualPort(port->makePort());
-        state = std::make_unique<MidiCntrState>();
-        state->getOutput().open(1);
-        mixer = std::make_unique<ChMixerComp>(*state);
-        mixer->show(contentArea);
+        harness = std::make_unique<PageHarness>();
+        state = &harness->state();
+        harness->add(PageCode::mixer, [this] { return std::make_unique<ChMixerComp>(*state); });
+        mixer = dynamic_cast<ChMixerComp*>(&harness->show(PageCode::mixer));
         pump(20);
         forget();
     }
 
-    void TearDown() override
-    {
-        mixer.reset();
-        state.reset();
-    }
+    void TearDown() override { harness.reset(); }
 
     // Drops what was sent and posted so far.
     void forget()
     {
-        EXPECT_TRUE(flushOutput(state->getOutput(), [&] { return endsWithMarker(port->messages()); }));
-        port->clear();
+        harness->forget();
         takeChanges();
-        mixer->requests.clear();
     }
 
     std::vector<std::pair<int, int>> takeChanges()
@@ -74,19 +69,34 @@ struct MixerPage : ::testing::Test
         state->takeEvents(codes, changes);
         std::vector<std::pair<int, int>> out;
         for (auto item : changes)
-            out.emplace_back((int)((item >> 32) & 0xFFFF), (int)(juce::int16)(juce::uint16)(item & 0xFFFF));
+        {
+            const auto c = CentralEvent::decodeParameterChange(item);
+            out.emplace_back(c.index, (int)(juce::int16)(juce::uint16)(c.value & 0xFFFF));
+        }
         return out;
     }
 
     // Messages sent to the instrument, as hex text.
     std::vector<std::string> sent(size_t atLeast)
     {
-        waitFor([&] { return port->messages().size() >= atLeast; }, 2000);
-        EXPECT_TRUE(flushOutput(state->getOutput(), [&] { return endsWithMarker(port->messages()); }));
         std::vector<std::string> out;
-        for (const auto& m : withoutMarkers(port->messages()))
-            out.push_back(toHex(m).toStdString());
+        waitFor(
+            [&]
+            {
+                for (const auto& m : harness->sent())
+                    out.push_back(m.toStdString());
+                return out.size() >= atLeast;
+            },
+            2000);
         return out;
+    }
+
+    std::vector<EventWord> requests()
+    {
+        std::vector<EventWord> words;
+        for (const auto& r : harness->requests())
+            words.push_back(EventWord::decode(r.encode()));
+        return words;
     }
 
     StsCont& cell(int channel, int k) { return *mixer->getStrip(channel).getCell(k); }
@@ -127,19 +137,19 @@ struct MixerPage : ::testing::Test
 
 TEST_F(MixerPage, ShowHideAndPageCodes)
 {
-    state->currentPageCode = 111;
-    mixer->show(contentArea);
+    harness->close(PageCode::mixer);
+    harness->session.currentPageCode = PageCode::controls;
+    harness->show(PageCode::mixer);
     EXPECT_TRUE(mixer->isShown());
     EXPECT_TRUE(mixer->isVisible());
     EXPECT_EQ(mixer->getBounds(), contentArea);
-    EXPECT_EQ(state->previousPageCode, 111);
-    EXPECT_EQ(state->currentPageCode, 113);
+    EXPECT_EQ(harness->session.previousPageCode, 111);
+    EXPECT_EQ(harness->session.currentPageCode, 113);
 
-    mixer->hide();
+    harness->close(PageCode::mixer);
     EXPECT_FALSE(mixer->isShown());
     EXPECT_FALSE(mixer->isVisible());
-    EXPECT_EQ(mixer->getBounds(), juce::Rectangle<int>(-4000, 50, 50, 50));
-    EXPECT_EQ(mixer->getSavedBounds(), contentArea);
+    EXPECT_EQ(mixer->getBounds(), contentArea.withPosition(-4000, -4000)) << "far off-screen, its size kept";
 }
 
 TEST_F(MixerPage, StripsAreCentredAndTheirSlotsLineUp)
@@ -151,7 +161,7 @@ TEST_F(MixerPage, StripsAreCentredAndTheirSlotsLineUp)
     } cases[] = {{992, 9}, {974, 0}, {944, 0}, {700, 0}, {1100, 63}};
     for (const auto& c : cases)
     {
-        mixer->show({0, 0, c.width, 684});
+        mixer->showIn({0, 0, c.width, 684}, {});
         for (int ch = 0; ch < 16; ++ch)
         {
             const int x = c.firstX + ch * 61;
@@ -192,7 +202,7 @@ TEST_F(MixerPage, DraggingALevelFaderSetsTheLevelAndSendsItsAddressedRun)
                                                  "B2 76 3F", "B2 77 74"}));
     EXPECT_EQ(takeChanges(), (std::vector<std::pair<int, int>>{{index, -12}}));
     // A fader is not a chain box: it asks nothing of the main component.
-    EXPECT_TRUE(mixer->requests.isEmpty());
+    EXPECT_TRUE(requests().empty());
 }
 
 TEST_F(MixerPage, KnobAndWheelGesturesSetTheirParameters)
@@ -268,11 +278,15 @@ TEST_F(MixerPage, AProgramChangeShowsInTheNameSlotAndRereadsTheStrip)
 
 TEST_F(MixerPage, ClickingANameSlotRequestsProgramSelectionForItsChannel)
 {
-    ChangeCounter changes(*mixer);
     Mouse(mixer->getNameSlot(4)).click(20, 20);
-    ASSERT_TRUE(waitFor([&] { return !mixer->requests.isEmpty(); }));
-    EXPECT_EQ(drain(mixer->requests), (std::vector<EventWord>{{12, 0, 11, 4, 0}}));
-    EXPECT_GE(changes.count, 1);
+    std::vector<EventWord> r;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            r = requests();
+            return !r.empty();
+        }));
+    EXPECT_EQ(r, (std::vector<EventWord>{{12, 0, 11, 4, 0}}));
 }
 
 TEST_F(MixerPage, DismissingTheValueMenuChangesAndSendsNothing)
@@ -298,9 +312,9 @@ TEST_F(MixerPage, DismissingTheValueMenuChangesAndSendsNothing)
     EXPECT_EQ(state->getHostParameter(index), 2);
     EXPECT_EQ(shownValues(), before);
     EXPECT_TRUE(takeChanges().empty());
-    EXPECT_TRUE(port->messages().empty());
+    EXPECT_TRUE(harness->sent().empty());
     // The box was touched all the same: its channel becomes the current one.
-    EXPECT_EQ(drain(mixer->requests), (std::vector<EventWord>{{12, 0, 0, 5, 2}}));
+    EXPECT_EQ(requests(), (std::vector<EventWord>{{12, 0, 0, 5, 2}}));
 }
 
 TEST_F(MixerPage, PickingAChainFromTheMenuSetsAndSendsIt)
@@ -330,7 +344,7 @@ TEST_F(MixerPage, PickingAChainFromTheMenuSetsAndSendsIt)
     // Aux 1 chain address 1 0 5 1 1, value 40 + 8192, on MIDI channel 2.
     EXPECT_EQ(sent(7), (std::vector<std::string>{"B1 6E 01", "B1 6F 00", "B1 70 05", "B1 71 01", "B1 72 01",
                                                  "B1 76 40", "B1 77 28"}));
-    EXPECT_EQ(drain(mixer->requests), (std::vector<EventWord>{{12, 0, 3, 1, 40}}));
+    EXPECT_EQ(requests(), (std::vector<EventWord>{{12, 0, 3, 1, 40}}));
 }
 
 TEST_F(MixerPage, WheelOnAChainBoxStepsThroughTheChainsThatExist)
@@ -424,7 +438,7 @@ TEST_F(MixerPage, Snapshot)
     } frame;
     frame.setSize(1024, 768);
     frame.addAndMakeVisible(*mixer);
-    mixer->show(contentArea);
+    mixer->showIn(contentArea, {});
     EXPECT_TRUE(matchesSnapshot(render(frame), "mixer_page"));
-    frame.removeChildComponent(mixer.get());
+    frame.removeChildComponent(mixer);
 }

@@ -9,6 +9,10 @@
 #include "core/dialogs/UpdHostCont.h"
 #include "model/UserFiles.h"
 #include "sim/TorenSimulator.h"
+#include "core/CentralEvent.h"
+#include "core/dialogs/FrameCode.h"
+#include "core/dialogs/PageCode.h"
+#include "support/PageHarness.h"
 #include "support/TestSupport.h"
 #include "support/WidgetTestSupport.h"
 #include "ui/ChMixerComp.h"
@@ -23,67 +27,20 @@ using namespace toren::test;
 
 namespace
 {
-// The application's editor on a processor whose ports lead to a recording
-// instrument that answers the identity request.
-struct Editor
+// The application's editor on the simulated instrument, answering the
+// identity request as the given model (or not at all).
+struct Editor : EditorHarness
 {
-    PortListGuard guard;
-    std::shared_ptr<RecordingPort> port = RecordingPort::create("instrument");
-    std::unique_ptr<PlugSEAudioProcessor> processor;
-    std::unique_ptr<MainComp> main;
-
-    explicit Editor(bool answering = true, const char* model = "toren")
+    static Options options(bool answering, const char* model)
     {
-        if (answering)
-        {
-            TorenSimulator::Identity identity;
-            TorenSimulator::identityForModel(model, identity);
-            port->responder = [identity](const Bytes& m)
-            {
-                std::vector<Bytes> replies;
-                if (m.size() > 4 && m[1] == 0x7E && m[3] == 0x06)
-                {
-                    TorenSimulator sim;
-                    sim.setIdentity(identity);
-                    replies.push_back(sim.identityReply());
-                }
-                return replies;
-            };
-        }
-        MidiPortRegistry::addVirtualPort(port->makePort());
-        auto settings = UserFiles::defaultSettings();
-        settings.set(1, "1");
-        settings.set(2, "1");
-        UserFiles::saveSettings(settings);
-        processor = std::make_unique<PlugSEAudioProcessor>();
-        main = std::make_unique<MainComp>(*processor);
-        main->setSize(1024, 768);
-        // Nothing is on screen here: the pages are built on the next message.
-        EXPECT_TRUE(waitFor([&] { return main->isStartUpFinished(); }));
+        Options o;
+        o.model = model;
+        o.faults.silent = !answering;
+        return o;
     }
 
-    ~Editor()
+    explicit Editor(bool answering = true, const char* model = "toren") : EditorHarness(options(answering, model))
     {
-        main.reset();
-        processor.reset();
-        UserFiles::libraryFile("queliptoren.dat").deleteFile();
-    }
-
-    MidiCntrState& state() { return processor->getCentralState(); }
-
-    void events()
-    {
-        pump(20);
-        main->handleCentralStateEvents();
-    }
-
-    std::vector<juce::String> sentSince(size_t from)
-    {
-        std::vector<juce::String> out;
-        const auto all = port->messages();
-        for (size_t i = from; i < all.size(); ++i)
-            out.push_back(toHex(all[i]));
-        return out;
     }
 };
 } // namespace
@@ -94,7 +51,7 @@ TEST(MainComp, StartsWithSplashMixerAndConnection)
     ASSERT_NE(e.main->getAboutPanel(), nullptr) << "splash at start";
     ASSERT_NE(e.main->getMixer(), nullptr);
     EXPECT_TRUE(e.main->getMixer()->isShown());
-    EXPECT_EQ(e.state().currentPageCode, MainComp::mixerPage);
+    EXPECT_EQ(e.session().currentPageCode, PageCode::mixer);
 
     ASSERT_TRUE(waitFor([&] { return e.main->getStatusText() == "QUELLMAR TOREN: ON-LINE"; }));
     EXPECT_TRUE(waitFor([&] { return e.main->getConnectionPanel() == nullptr; }))
@@ -142,7 +99,7 @@ TEST(MainComp, TabsAreIgnoredDuringTransfersAndOnlyCloseTheMidiPage)
     Editor e;
     e.main->showAbout(false);
     e.main->openTransferDialog(MIDI_Setup::receiveData);
-    e.main->handleTab(301);
+    e.main->handleTab(FrameCode::tabProgram);
     EXPECT_NE(e.main->getTransferDialog(), nullptr);
     EXPECT_EQ(e.main->getProgramSelection(), nullptr);
     EXPECT_TRUE(e.main->getMixer()->isShown());
@@ -155,24 +112,24 @@ TEST(MainComp, TabsAreIgnoredDuringTransfersAndOnlyCloseTheMidiPage)
     ASSERT_NE(pressed, nullptr);
     EXPECT_TRUE(pressed == &e.main->getAppBar() || e.main->getAppBar().isParentOf(pressed));
     EXPECT_EQ(e.main->getComponentAt(300, 200), e.main->getMidiPage());
-    e.main->handleTab(301);
+    e.main->handleTab(FrameCode::tabProgram);
     EXPECT_EQ(e.main->getMidiPage(), nullptr);
     EXPECT_EQ(e.main->getProgramSelection(), nullptr) << "the press only closed the MIDI page";
 
-    e.main->handleTab(301);
+    e.main->handleTab(FrameCode::tabProgram);
     ASSERT_NE(e.main->getProgramSelection(), nullptr);
     EXPECT_TRUE(e.main->getProgramSelection()->isShown());
     EXPECT_FALSE(e.main->getMixer()->isShown());
     EXPECT_EQ(e.state().getHostParameter(HostParameterTable::playingMode), 1);
 
-    e.main->handleTab(816);
+    e.main->handleTab(FrameCode::tabMixer);
     EXPECT_TRUE(e.main->getMixer()->isShown());
     EXPECT_FALSE(e.main->getProgramSelection()->isShown());
 
     // Pages still to come are accepted without harm.
-    for (int code : {817, 967, 969})
+    for (int code : {FrameCode::tabControls, FrameCode::tabKeys, FrameCode::tabWrite})
         e.main->handleTab(code);
-    e.main->handleTab(302);
+    e.main->handleTab(FrameCode::tabMulti);
     EXPECT_EQ(e.state().getHostParameter(HostParameterTable::playingMode), 2);
 }
 
@@ -181,9 +138,8 @@ TEST(MainComp, NoteOnsLightOnlyChannelsOneToSixteen)
     Editor e;
     auto& mixer = *e.main->getMixer();
     for (int channel : {0, 17})
-        e.state().postEvent(
-            static_cast<int>(0x90000000u + static_cast<unsigned>(channel) * 0x10000u + 60 * 256 + 100));
-    e.state().postEvent(static_cast<int>(0x90000000u + 5u * 0x10000u + 60 * 256 + 90));
+        e.state().postEvent(CentralEvent::noteOn(channel, 60, 100));
+    e.state().postEvent(CentralEvent::noteOn(5, 60, 90));
     e.main->handleCentralStateEvents();
     for (int c = 0; c < 16; ++c)
         EXPECT_EQ(mixer.getStrip(c).getMeter().getLevel(), c == 4 ? 90 : 0) << c;
@@ -193,7 +149,7 @@ TEST(MainComp, ModeNotificationsWithin25msGiveOneCheck)
 {
     Editor e;
     e.main->showAbout(false);
-    e.main->handleTab(301); // program mode, program selection shown
+    e.main->handleTab(FrameCode::tabProgram); // program mode, program selection shown
     ASSERT_TRUE(e.main->getProgramSelection()->isShown());
     pump(60);
     e.main->handleCentralStateEvents();
@@ -220,18 +176,24 @@ TEST(MainComp, NameSlotRequestOpensProgramSelectionForThatChannel)
     e.main->showAbout(false);
     ASSERT_TRUE(waitFor([&] { return e.state().isIdentified(); }));
     pump(50);
-    const auto before = e.port->messages().size();
+    e.forget();
 
     auto& mixer = *e.main->getMixer();
-    mixer.requests.add(EventWord::encode(12, 0, 11, 4, 0));
-    mixer.sendChangeMessage();
+    Mouse(mixer.getNameSlot(4)).click(20, 20);
     ASSERT_TRUE(waitFor([&] { return e.main->getProgramSelection() != nullptr; }));
     auto& selection = *e.main->getProgramSelection();
     EXPECT_TRUE(selection.isShown());
     EXPECT_EQ(selection.getChannel(), 4);
     EXPECT_EQ(e.state().getCurrentChannel(), 5);
-    EXPECT_EQ(selection.getGrid().getSelectedValue(), e.state().getHostParameter(4 * 16 + 11));
-    const auto sent = [&] { return e.sentSince(before); };
+    EXPECT_EQ(selection.getGrid().getSelectedValue(),
+              e.state().getHostParameter(HostParameterTable::programIndex(4)));
+    std::vector<juce::String> all;
+    const auto sent = [&]
+    {
+        for (const auto& m : e.sent())
+            all.push_back(m);
+        return all;
+    };
     const auto contains = [](const std::vector<juce::String>& all, const juce::String& prefix) {
         return std::any_of(all.begin(), all.end(),
                            [&](const juce::String& m) { return m.startsWith(prefix); });
@@ -240,11 +202,11 @@ TEST(MainComp, NameSlotRequestOpensProgramSelectionForThatChannel)
     pump(50);
     EXPECT_FALSE(contains(sent(), "F0 07 41 01 00 20")) << "no program change for the preselection";
 
-    // The FX chain boxes only make their channel current.
-    mixer.requests.add(EventWord::encode(12, 0, 3, 7, 0));
-    mixer.sendChangeMessage();
-    pump(30);
-    EXPECT_EQ(e.state().getCurrentChannel(), 8);
+    // The FX chain boxes only make their channel current (the mixer is not
+    // on screen now: its box is pressed where it waits).
+    auto& aux1 = *mixer.getStrip(7).getCell(HostParameterTable::aux1Chain);
+    Mouse(aux1).click(27, 20);
+    ASSERT_TRUE(waitFor([&] { return e.state().getCurrentChannel() == 8; }));
     EXPECT_TRUE(selection.isShown());
 }
 
@@ -254,7 +216,7 @@ TEST(MainComp, ArrangementFilesRoundTripAndBadChoicesChangeNothing)
     e.main->showAbout(false);
     auto& state = e.state();
     const auto file = juce::File::createTempFile(".torenarr");
-    const int channel = 2, index = channel * 16 + 11;
+    const int channel = 2, index = HostParameterTable::programIndex(channel);
 
     state.setHostParameter(index, 7, false);
     ASSERT_TRUE(e.main->saveArrangementFile(file));
@@ -281,10 +243,10 @@ TEST(MainComp, HostProgramSlotDialogRenamesTheSlotAndFollowsTheHost)
 {
     Editor e;
     e.main->showAbout(false);
-    e.main->handleTab(729);
+    e.main->handleTab(FrameCode::tabHostSlot);
     auto* dialog = e.main->getHostSlotDialog();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(e.state().hostProgramDialogOpen);
+    EXPECT_TRUE(e.session().hostProgramDialogOpen);
     EXPECT_EQ(dialog->getNumber(), e.processor->getCurrentProgram() + 1);
 
     // The host picks another host program while the dialog is open.
@@ -293,10 +255,10 @@ TEST(MainComp, HostProgramSlotDialogRenamesTheSlotAndFollowsTheHost)
     EXPECT_EQ(dialog->getNumber(), 5);
 
     dialog->editor.setText("Late Night Set");
-    dialog->okButton.sendChangeMessage();
+    click(dialog->okButton);
     ASSERT_TRUE(waitFor([&] { return e.main->getHostSlotDialog() == nullptr; }));
     EXPECT_EQ(e.processor->getProgramName(4).trimEnd(), "Late Night Set");
-    EXPECT_FALSE(e.state().hostProgramDialogOpen);
+    EXPECT_FALSE(e.session().hostProgramDialogOpen);
     EXPECT_TRUE(e.processor->hostProgramSlotUpdater == nullptr);
 }
 
@@ -306,13 +268,13 @@ TEST(MainComp, ReloadedStateInAnotherModeShowsThatModesPage)
     // shown: the mode change and the reload arrive in one batch.
     Editor e;
     e.main->showAbout(false);
-    e.main->handleTab(301);
+    e.main->handleTab(FrameCode::tabProgram);
     ASSERT_TRUE(e.main->getProgramSelection()->isShown());
     pump(60);
     e.main->handleCentralStateEvents();
 
     e.state().setHostParameterQuiet(HostParameterTable::playingMode, 2, false);
-    e.state().postEvent(0x0B000000);
+    e.state().postEvent(CentralEvent::stateReloaded());
     e.main->handleCentralStateEvents();
     pump(80);
     EXPECT_TRUE(e.main->getMixer()->isShown());
@@ -324,8 +286,8 @@ TEST(MainComp, ClosingTheEditorWithTheHostSlotDialogOpenLetsTheHostChangeProgram
     Editor e;
     e.main->showAbout(false);
     e.main->showHostSlotDialog(true);
-    ASSERT_TRUE(e.state().hostProgramDialogOpen);
+    ASSERT_TRUE(e.session().hostProgramDialogOpen);
     e.main.reset();
-    EXPECT_FALSE(e.state().hostProgramDialogOpen);
+    EXPECT_FALSE(e.session().hostProgramDialogOpen);
     EXPECT_FALSE(static_cast<bool>(e.processor->hostProgramSlotUpdater));
 }

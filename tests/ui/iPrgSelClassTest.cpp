@@ -4,7 +4,9 @@
 #include "model/ObjProgramEditClass.h"
 #include "model/ObjectBank.h"
 #include "model/UserFiles.h"
+#include "core/dialogs/PageCode.h"
 #include "support/ModelBuilders.h"
+#include "support/PageHarness.h"
 #include "support/TestSupport.h"
 #include "support/WidgetTestSupport.h"
 #include "ui/MainComp.h"
@@ -71,44 +73,35 @@ StsBut* findButton(juce::Component& page, const juce::String& caption)
 }
 
 // Program selection on a central state with the factory banks, whose
-// output goes to a recording port.
+// output goes to the simulated instrument.
 struct ProgramSelection : ::testing::Test
 {
-    PortListGuard guard;
-    std::shared_ptr<RecordingPort> port = RecordingPort::create("instrument");
-    std::unique_ptr<MidiCntrState> state;
-    std::unique_ptr<iPrgSelClass> page;
-    std::unique_ptr<ChangeCounter> broadcasts;
+    std::unique_ptr<PageHarness> harness;
+    MidiCntrState* state = nullptr;
+    iPrgSelClass* page = nullptr;
 
     void SetUp() override
     {
-        MidiPortRegistry::addVirtualPort(port->makePort());
-        state = std::make_unique<MidiCntrState>();
-        state->getOutput().open(1);
-        page = std::make_unique<iPrgSelClass>(*state);
-        page->setBounds(contentArea);
-        page->show(0, state->getHostParameter(programParameter));
-        broadcasts = std::make_unique<ChangeCounter>(*page);
+        harness = std::make_unique<PageHarness>();
+        state = &harness->state();
+        harness->add(PageCode::programSelection, [this] { return std::make_unique<iPrgSelClass>(*state); });
+        show(0, state->getHostParameter(programParameter));
         forget();
     }
 
-    void TearDown() override
+    void TearDown() override { harness.reset(); }
+
+    void show(int channel, int programId)
     {
-        broadcasts.reset();
-        page.reset();
-        state.reset();
+        page = dynamic_cast<iPrgSelClass*>(
+            &harness->show(PageCode::programSelection, {programId, PageRequest::program, channel}));
     }
+    void hide() { harness->close(PageCode::programSelection); }
 
     ObjectBank& bank() { return state->deviceModel().programBank().bank(); }
     StsGrid& grid() { return page->getGrid(); }
 
-    void forget()
-    {
-        pump(30);
-        port->clear();
-        page->requests.clear();
-        broadcasts->count = 0;
-    }
+    void forget() { harness->forget(); }
 
     StsBut& button(const juce::String& caption)
     {
@@ -135,8 +128,10 @@ struct ProgramSelection : ::testing::Test
     // What the page has asked of the main component since the last call.
     std::vector<EventWord> requests()
     {
-        pump(30);
-        return drain(page->requests);
+        std::vector<EventWord> words;
+        for (const auto& r : harness->requests())
+            words.push_back(EventWord::decode(r.encode()));
+        return words;
     }
 
     std::vector<juce::String> lit()
@@ -159,7 +154,7 @@ struct ProgramSelection : ::testing::Test
 
     void setChannelProgram(int channel, int id)
     {
-        state->setHostParameterQuiet(channel * 16 + 11, id, false);
+        state->setHostParameterQuiet(HostParameterTable::programIndex(channel), id, false);
     }
 };
 } // namespace
@@ -191,12 +186,12 @@ TEST_F(ProgramSelection, KeypadDigitRules)
             << keys << ": the display shows the typed number, else the channel's program";
     }
     EXPECT_TRUE(requests().empty()) << "typing asks nothing of the main component";
-    EXPECT_TRUE(port->messages().empty());
+    EXPECT_TRUE(harness->sent().empty());
 
     // The typed number survives hiding and showing the page.
     type({"Clear", "7", "7"});
-    page->hide();
-    page->show(0, 1);
+    hide();
+    show(0, 1);
     EXPECT_EQ(page->getTypedNumber(), 77);
 }
 
@@ -218,7 +213,7 @@ TEST_F(ProgramSelection, EnterSelectsTheTypedProgramUnderAll)
     EXPECT_EQ(r.back().value, id);
     EXPECT_EQ(r.back().kind, 11);
     EXPECT_EQ(r.back().subNumber, 0);
-    EXPECT_TRUE(port->messages().empty()) << "the page itself sends nothing";
+    EXPECT_TRUE(harness->sent().empty()) << "the page itself sends nothing";
 }
 
 TEST_F(ProgramSelection, ReselectAfterAWriteRefillsAndAnnouncesOnePick)
@@ -246,8 +241,8 @@ TEST_F(ProgramSelection, EnterWithANumberNotInTheListDoesNothing)
         type(keys);
         press("Enter");
         EXPECT_TRUE(requests().empty()) << keys.joinIntoString(" ");
-        EXPECT_EQ(broadcasts->count, 0);
-        EXPECT_TRUE(port->messages().empty());
+        EXPECT_EQ(harness->requestCount, 0);
+        EXPECT_TRUE(harness->sent().empty());
     }
 }
 
@@ -301,7 +296,7 @@ TEST_F(ProgramSelection, BankButtonsFilterByIdRange)
         }
     }
     EXPECT_TRUE(requests().empty()) << "filtering picks nothing";
-    EXPECT_TRUE(port->messages().empty());
+    EXPECT_TRUE(harness->sent().empty());
 }
 
 TEST_F(ProgramSelection, CategoryButtonsListOnlyTheirCategoryAndLightOnlyThemselves)
@@ -351,11 +346,11 @@ TEST_F(ProgramSelection, ShowResetsTheFilterAndPreselectsWithoutAPick)
     const int id = bank().listIds(1, 0)[20];
     setChannelProgram(2, id);
     press("STRINGS");
-    page->hide();
+    hide();
     EXPECT_FALSE(page->isVisible());
     forget();
 
-    page->show(2, id);
+    show(2, id);
     EXPECT_TRUE(page->isVisible());
     EXPECT_EQ(page->getFilterMode(), iPrgSelClass::filterAll);
     EXPECT_EQ(lit(), std::vector<juce::String>{"ALL"});
@@ -365,12 +360,12 @@ TEST_F(ProgramSelection, ShowResetsTheFilterAndPreselectsWithoutAPick)
     EXPECT_EQ(page->getChannel(), 2);
     EXPECT_EQ(page->getDisplay().getLine(2), "Ch. 3");
     EXPECT_EQ(page->getDisplay().getNumber(), id);
-    EXPECT_EQ(state->currentPageCode, 122);
+    EXPECT_EQ(harness->session.currentPageCode, 122);
 
     EXPECT_TRUE(requests().empty()) << "the preselection is not a pick";
-    EXPECT_EQ(broadcasts->count, 0) << "nothing reaches the main component";
+    EXPECT_EQ(harness->requestCount, 0) << "nothing reaches the main component";
     EXPECT_TRUE(grid().eventQueue.isEmpty());
-    EXPECT_TRUE(port->messages().empty());
+    EXPECT_TRUE(harness->sent().empty());
 }
 
 TEST_F(ProgramSelection, StepsMoveOneRowAndAnnounceEveryStep)
@@ -390,7 +385,7 @@ TEST_F(ProgramSelection, StepsMoveOneRowAndAnnounceEveryStep)
     };
     for (const auto& c : cases)
     {
-        page->show(0, all[(size_t)c.fromRow]);
+        show(0, all[(size_t)c.fromRow]);
         forget();
         press(c.key);
         EXPECT_EQ(grid().getSelectedRow(), c.toRow) << c.fromRow << c.key;
@@ -415,7 +410,7 @@ TEST_F(ProgramSelection, EditAndInfoOnlyForAProgramInTheBank)
     for (const auto& c : {Case{0, false}, Case{1500, false}, Case{id, true}})
     {
         setChannelProgram(6, c.program);
-        page->show(6, c.program);
+        show(6, c.program);
         forget();
 
         press("EDIT");
@@ -441,13 +436,13 @@ TEST_F(ProgramSelection, EditAndInfoOnlyForAProgramInTheBank)
             EXPECT_EQ(r[0].source, id) << "the extra value is the program ID";
             EXPECT_EQ(r[0].subNumber, 6);
         }
-        EXPECT_TRUE(port->messages().empty());
+        EXPECT_TRUE(harness->sent().empty());
     }
 }
 
 TEST_F(ProgramSelection, CloseAndParametersPostTheirRequests)
 {
-    page->show(9, state->getHostParameter(9 * 16 + 11));
+    show(9, state->getHostParameter(HostParameterTable::programIndex(9)));
     forget();
     for (const auto& [caption, code] : {std::pair<const char*, int>{"CLOSE", 13}, {"PARAMETERS", 25}})
     {
@@ -457,7 +452,7 @@ TEST_F(ProgramSelection, CloseAndParametersPostTheirRequests)
         EXPECT_EQ(r[0].type, code);
         EXPECT_EQ(r[0].kind, 11);
         EXPECT_EQ(r[0].subNumber, 9);
-        EXPECT_GE(broadcasts->count, 1);
+        EXPECT_GE(harness->requestCount, 1);
     }
     EXPECT_FALSE(button("CLOSE").isVisible()) << "created hidden";
 }
@@ -490,7 +485,7 @@ TEST(ProgramSelectionPick, APickBecomesTheChannelsProgramAndIsSentOnce)
             const auto all = bank.listIds(4, 0);
             const int before = all[all.indexOf(1234) - 1];
             if (way == Way::stepToIt)
-                state.setHostParameterQuiet(4 * 16 + 11, before, false);
+                state.setHostParameterQuiet(HostParameterTable::programIndex(4), before, false);
 
             MainComp main(processor);
             main.finishStartUp();
@@ -529,7 +524,7 @@ TEST(ProgramSelectionPick, APickBecomesTheChannelsProgramAndIsSentOnce)
             pump(100);
 
             EXPECT_EQ(grid.getSelectedValue(), 1234);
-            EXPECT_EQ(state.getHostParameter(4 * 16 + 11), 1234);
+            EXPECT_EQ(state.getHostParameter(HostParameterTable::programIndex(4)), 1234);
             EXPECT_EQ(state.getChannelProgram(4), 1234);
             EXPECT_EQ(state.deviceModel().programEdit(4).record(), bank.recordBytes(1234))
                 << "channel 5's edit buffer holds the program";
@@ -539,7 +534,6 @@ TEST(ProgramSelectionPick, APickBecomesTheChannelsProgramAndIsSentOnce)
             EXPECT_EQ(toHex(sent[0]), "F0 07 41 01 00 20 04 09 52 F7");
             EXPECT_EQ(selection->getDisplay().getNumber(), 1234);
             EXPECT_EQ(selection->getDisplay().getLine(0), "Picked");
-            EXPECT_TRUE(selection->requests.isEmpty()) << "the main component drained the page";
         }
         removeBankFiles();
     }

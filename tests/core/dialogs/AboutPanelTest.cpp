@@ -1,11 +1,11 @@
 #include "core/dialogs/AboutPanel.h"
-#include "support/WidgetTestSupport.h"
-
+#include "support/RequestLog.h"
 #include "support/TestSupport.h"
+#include "support/WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
 
-using toren::test::ChangeCounter;
+using toren::test::RequestLog;
 using toren::test::Mouse;
 using toren::test::pump;
 
@@ -13,11 +13,13 @@ TEST(AboutPanelTest, SplashReportsClosingAfterItsDuration)
 {
     AboutPanel splash(150);
     splash.setVisible(true);
-    ChangeCounter changes(splash);
+    RequestLog changes(splash);
     pump(60);
     EXPECT_FALSE(splash.isClosing());
     ASSERT_TRUE(toren::test::waitFor([&] { return splash.isClosing(); }));
-    EXPECT_EQ(changes.count, 1);
+    pump(20);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes.requests[0].code, PageRequest::aboutClosed);
 }
 
 TEST(AboutPanelTest, PressClosesAndHidingStopsTheTimer)
@@ -28,9 +30,9 @@ TEST(AboutPanelTest, PressClosesAndHidingStopsTheTimer)
 
     AboutPanel splash(100);
     splash.setVisible(true);
-    ChangeCounter changes(splash);
+    RequestLog changes(splash);
     splash.setVisible(false);
     pump(250);
     EXPECT_FALSE(splash.isClosing());
-    EXPECT_EQ(changes.count, 0);
+    EXPECT_TRUE(changes.empty());
 }

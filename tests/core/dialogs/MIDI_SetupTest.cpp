@@ -7,16 +7,13 @@ using namespace toren::test;
 
 namespace
 {
-struct Reports : juce::ChangeListener
+struct Reports : Page::Listener
 {
     MIDI_Setup& page;
     std::vector<std::pair<int, int>> seen;
-    explicit Reports(MIDI_Setup& p) : page(p) { page.addChangeListener(this); }
-    ~Reports() override { page.removeChangeListener(this); }
-    void changeListenerCallback(juce::ChangeBroadcaster*) override
-    {
-        seen.emplace_back(page.actionCode, page.actionValue);
-    }
+    explicit Reports(MIDI_Setup& p) : page(p) { page.addPageListener(this); }
+    ~Reports() override { page.removePageListener(this); }
+    void pageRequest(Page&, const PageRequest& r) override { seen.emplace_back(r.code, r.value); }
 };
 
 juce::Image render(MIDI_Setup& page)

@@ -1,5 +1,6 @@
 #include "core/MidiCntrState.h"
 #include "core/dialogs/MIDI_scan.h"
+#include "support/RequestLog.h"
 #include "sim/TorenSimulator.h"
 #include "support/TestSupport.h"
 
@@ -95,22 +96,15 @@ TEST(MIDI_scan, NoPortsAtAllFailsOnTheFirstTick)
 TEST(MIDI_scan, AnsweringPairIsStoredAndTheScanFinishes)
 {
     ScanFixture f(3, 1);
-    bool reported = false;
-    struct Listener : juce::ChangeListener
-    {
-        bool& flag;
-        explicit Listener(bool& f) : flag(f) {}
-        void changeListenerCallback(juce::ChangeBroadcaster*) override { flag = true; }
-    } listener(reported);
-    f.scan->addChangeListener(&listener);
+    RequestLog log(*f.scan);
     f.scan->start();
     ASSERT_TRUE(waitFor([&] { return f.scan->isFinished(); }, 5000));
-    EXPECT_TRUE(waitFor([&] { return reported; }));
+    EXPECT_TRUE(waitFor([&] { return !log.empty(); }));
+    EXPECT_EQ(log.requests.front().code, PageRequest::scanEnded);
     EXPECT_EQ(f.openPorts(), (std::pair<int, int>{2, 2}));
-    EXPECT_EQ(f.state->getSetting(1), "2");
-    EXPECT_EQ(f.state->getSetting(2), "2");
+    EXPECT_EQ(f.state->settings().get(SettingsList::Entry::midiInput), "2");
+    EXPECT_EQ(f.state->settings().get(SettingsList::Entry::midiOutput), "2");
     EXPECT_FALSE(f.scan->isNotConnected());
-    f.scan->removeChangeListener(&listener);
 }
 
 TEST(MIDI_scan, ClickOnTheFailedPanelDismissesIt)

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/dialogs/PageRequest.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <vector>
+
+// A page or dialog of the main window. The page host shows and hides it and
+// tells it what changed; the page reports what it wants of the main
+// component as typed requests to its listener, in order and asynchronously
+// (a request never runs inside the mouse handler that made it).
+class Page : public juce::Component, private juce::AsyncUpdater
+{
+public:
+    // What a page is shown with: the object ID to preselect, the selection
+    // kind and the channel (or slot) it is about.
+    struct Args
+    {
+        int value = 0;
+        int kind = 0;
+        int index = 0;
+    };
+
+    class Listener
+    {
+    public:
+        virtual ~Listener() = default;
+        virtual void pageRequest(Page& source, const PageRequest& request) = 0;
+    };
+
+    explicit Page(int pageCode);
+    ~Page() override;
+
+    int getPageCode() const { return code; }
+    bool isShown() const { return shown; }
+
+    void addPageListener(Listener* listener);
+    void removePageListener(Listener* listener);
+
+    // ---- Called by the page host --------------------------------------------------
+    // Makes the page visible in `area` and runs pageShown.
+    void showIn(juce::Rectangle<int> area, const Args& args);
+    // Hides the page, moved far off-screen with its bounds remembered.
+    void hidePage();
+
+    // The model changed as a whole (a reload, an instrument controller):
+    // re-read what the page shows.
+    virtual void refresh() {}
+    // A host parameter changed while the page is shown.
+    virtual void parameterChanged(int index, int value) { juce::ignoreUnused(index, value); }
+    // Pages that become the current page when shown (the previous one is
+    // remembered for returning to it).
+    virtual bool recordsItself() const { return false; }
+
+protected:
+    virtual void pageShown(const Args& args) { juce::ignoreUnused(args); }
+    virtual void pageHidden() {}
+
+    void postRequest(const PageRequest& request);
+    void postRequest(int requestCode, int kind, int channel, int value, int extra = 0);
+
+private:
+    void handleAsyncUpdate() override;
+
+    const int code;
+    bool shown = false;
+    std::vector<PageRequest> pending;
+    std::vector<Listener*> listeners;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Page)
+};

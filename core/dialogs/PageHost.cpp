@@ -1,0 +1,146 @@
+#include "core/dialogs/PageHost.h"
+
+#include "core/UiSession.h"
+
+#include <algorithm>
+
+PageHost::PageHost(juce::Component& p, UiSession& s, Page::Listener& l) : parent(p), session(s), listener(l) {}
+
+PageHost::~PageHost()
+{
+    for (auto& e : entries)
+        if (e.page != nullptr)
+            e.page->removePageListener(&listener);
+}
+
+void PageHost::add(Spec spec)
+{
+    jassert(entryFor(spec.code) == nullptr);
+    entries.push_back({std::move(spec), nullptr});
+}
+
+PageHost::Entry* PageHost::entryFor(int code)
+{
+    for (auto& e : entries)
+        if (e.spec.code == code)
+            return &e;
+    return nullptr;
+}
+
+const PageHost::Entry* PageHost::entryFor(int code) const
+{
+    for (const auto& e : entries)
+        if (e.spec.code == code)
+            return &e;
+    return nullptr;
+}
+
+Page* PageHost::find(int code) const
+{
+    const auto* e = entryFor(code);
+    return e != nullptr ? e->page.get() : nullptr;
+}
+
+bool PageHost::isShown(int code) const
+{
+    const auto* page = find(code);
+    return page != nullptr && page->isShown();
+}
+
+juce::Rectangle<int> PageHost::areaFor(const Entry& e) const
+{
+    switch (e.spec.area)
+    {
+        case Area::window:
+            return windowBounds;
+        case Area::own:
+            return e.page != nullptr ? e.page->getBounds() : juce::Rectangle<int>();
+        case Area::content:
+        default:
+            return contentBounds;
+    }
+}
+
+Page& PageHost::show(int code, const Page::Args& args)
+{
+    auto* e = entryFor(code);
+    jassert(e != nullptr); // every page is registered before it is shown
+    if (e->spec.exclusive)
+        for (auto& other : entries)
+            if (&other != e && other.spec.exclusive && other.page != nullptr && other.page->isShown())
+                close(other.spec.code);
+    if (e->page == nullptr)
+    {
+        e->page = e->spec.create();
+        e->page->addPageListener(&listener);
+        parent.addChildComponent(*e->page);
+    }
+    e->page->showIn(areaFor(*e), args);
+    if (e->page->recordsItself())
+        session.recordPage(code);
+    restack(*e);
+    return *e->page;
+}
+
+void PageHost::close(int code)
+{
+    auto* e = entryFor(code);
+    if (e == nullptr || e->page == nullptr)
+        return;
+    if (e->spec.deleteWhenClosed)
+    {
+        // Taken out of the table first: the page's own teardown may ask the
+        // host about what is open.
+        auto gone = std::move(e->page);
+        gone->removePageListener(&listener);
+        gone->hidePage();
+        return;
+    }
+    e->page->hidePage();
+}
+
+void PageHost::hideExclusive()
+{
+    for (auto& e : entries)
+        if (e.spec.exclusive && e.page != nullptr && e.page->isShown())
+            close(e.spec.code);
+}
+
+int PageHost::shownExclusive() const
+{
+    for (const auto& e : entries)
+        if (e.spec.exclusive && e.page != nullptr && e.page->isShown())
+            return e.spec.code;
+    return 0;
+}
+
+void PageHost::setAreas(juce::Rectangle<int> content, juce::Rectangle<int> window)
+{
+    contentBounds = content;
+    windowBounds = window;
+    for (auto& e : entries)
+        if (e.page != nullptr && e.page->isShown() && e.spec.area != Area::own)
+            e.page->setBounds(areaFor(e));
+}
+
+void PageHost::forEachShown(const std::function<void(Page&)>& fn) const
+{
+    for (const auto& e : entries)
+        if (e.page != nullptr && e.page->isShown())
+            fn(*e.page);
+}
+
+void PageHost::restack(const Entry& shownNow)
+{
+    shownNow.page->toFront(false);
+    std::vector<const Entry*> above;
+    for (const auto& e : entries)
+        if (&e != &shownNow && e.page != nullptr && e.page->isShown() && e.spec.layer > shownNow.spec.layer)
+            above.push_back(&e);
+    std::stable_sort(above.begin(), above.end(),
+                     [](const Entry* a, const Entry* b) { return a->spec.layer < b->spec.layer; });
+    for (const auto* e : above)
+        e->page->toFront(false);
+    if (afterStacking)
+        afterStacking();
+}
