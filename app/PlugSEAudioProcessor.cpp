@@ -53,7 +53,7 @@ PlugSEAudioProcessor::~PlugSEAudioProcessor()
 {
     centralState.getNotifier().removeChangeListener(this);
     centralState.hostParameterNotifier = nullptr;
-    saveStateFile();
+    (void)saveStateFile(); // a failed write leaves the previous state file intact
 }
 
 // ---- Audio ---------------------------------------------------------------------------
@@ -122,7 +122,8 @@ void PlugSEAudioProcessor::postHostMidi(const juce::uint8* data, int size)
             if (d1 == 123) // all notes off: a note-off for every note
             {
                 hostEvents.pushSeries(CentralEvent::noteOff(channel, 0),
-                                      CentralEvent::noteOff(channel, 1) - CentralEvent::noteOff(channel, 0), 128);
+                                      CentralEvent::noteOff(channel, 1) - CentralEvent::noteOff(channel, 0),
+                                      128);
                 break;
             }
             if (d1 == 32)

@@ -83,7 +83,7 @@ public:
     bool applyCurrentProgramChunk(const void* data, size_t size);
 
     static juce::File stateFile();
-    bool saveStateFile();
+    [[nodiscard]] bool saveStateFile();
 
     // 48000 -> 1, 88200 -> 2, 96000 -> 3, 176400 -> 4, 192000 -> 5, else 0.
     static int sampleRateCode(double sampleRate);

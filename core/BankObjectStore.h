@@ -27,7 +27,7 @@ public:
 
     // Writes the bank file of every changed kind that has one, each file
     // replaced atomically. Returns false when a write failed.
-    bool saveChangedKinds();
+    [[nodiscard]] bool saveChangedKinds();
 
 private:
     ZP8Class& model;

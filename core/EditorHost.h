@@ -20,7 +20,8 @@ public:
 
     // While the host program slot dialog is open, a host choosing another host
     // program calls this (index, name) instead of loading it; empty to stop.
-    virtual void setHostProgramSlotUpdater(std::function<void(int index, const juce::String& name)> updater) = 0;
+    virtual void
+    setHostProgramSlotUpdater(std::function<void(int index, const juce::String& name)> updater) = 0;
 
     // Arrangement files: the current-program chunk, and applying one read
     // from a file (a whole host program bank is accepted too). False when the

@@ -10,6 +10,7 @@
 #include "core/ObjectMessages.h"
 #include "core/ObjectTransfer.h"
 #include "core/SysExMessages.h"
+#include "core/ThreadCheck.h"
 #include "model/FIFO_Class.h"
 #include "model/FxChainLayout.h"
 #include "model/ObjFXChainClass.h"
@@ -259,6 +260,7 @@ void MidiCntrState::handlePartialSysexMessage(juce::MidiInput*, const juce::uint
 
 void MidiCntrState::processPendingInput()
 {
+    TOREN_ASSERT_MESSAGE_THREAD();
     inputQueue->flush();
 }
 

@@ -12,9 +12,9 @@ class SettingsList
 public:
     enum class Entry
     {
-        midiInput = 1,     // 1-based input port number, 0 or less = none
-        midiOutput = 2,    // 1-based output port number
-        thirdPort = 3,     // kept for the MIDI page
+        midiInput = 1,  // 1-based input port number, 0 or less = none
+        midiOutput = 2, // 1-based output port number
+        thirdPort = 3,  // kept for the MIDI page
         windowWidth = 6,
         windowHeight = 7,
         hostBlockMarker = 10, // "333" once entries 10 to 18 hold their defaults

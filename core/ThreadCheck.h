@@ -10,19 +10,19 @@
 // call from another thread stops the program at once with the place named;
 // release builds pay nothing for it.
 #if defined(TOREN_CHECK_THREADS)
-#define TOREN_ASSERT_MESSAGE_THREAD()                                                                          \
-    do                                                                                                         \
-    {                                                                                                          \
-        auto* mm = juce::MessageManager::getInstanceWithoutCreating();                                         \
-        if (mm != nullptr && !mm->isThisTheMessageThread())                                                    \
-        {                                                                                                      \
-            std::fprintf(stderr, "%s:%d: called off the message thread\n", __FILE__, __LINE__);                \
-            std::abort();                                                                                      \
-        }                                                                                                      \
+#define TOREN_ASSERT_MESSAGE_THREAD()                                                                        \
+    do                                                                                                       \
+    {                                                                                                        \
+        auto* mm = juce::MessageManager::getInstanceWithoutCreating();                                       \
+        if (mm != nullptr && !mm->isThisTheMessageThread())                                                  \
+        {                                                                                                    \
+            std::fprintf(stderr, "%s:%d: called off the message thread\n", __FILE__, __LINE__);              \
+            std::abort();                                                                                    \
+        }                                                                                                    \
     } while (false)
 #else
-#define TOREN_ASSERT_MESSAGE_THREAD()                                                                          \
-    do                                                                                                         \
-    {                                                                                                          \
+#define TOREN_ASSERT_MESSAGE_THREAD()                                                                        \
+    do                                                                                                       \
+    {                                                                                                        \
     } while (false)
 #endif

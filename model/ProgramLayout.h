@@ -26,12 +26,12 @@ constexpr int blockAFor32Layers = 10425;
 constexpr int layerNameOffset = 290;
 
 // Common fields the mixer follows (signedness as the record stores them).
-constexpr int outGainOffset = 80;     // signed byte, dB
-constexpr int outPanModeOffset = 82;  // byte
-constexpr int outPanOffset = 83;      // signed byte, -64 to 64
-constexpr int sendFlagsOffset = 108;  // bit 0 insert output, bits 1 and 2 send types
+constexpr int outGainOffset = 80;      // signed byte, dB
+constexpr int outPanModeOffset = 82;   // byte
+constexpr int outPanOffset = 83;       // signed byte, -64 to 64
+constexpr int sendFlagsOffset = 108;   // bit 0 insert output, bits 1 and 2 send types
 constexpr int insertChainOffset = 109; // 16-bit signed FX chain ID
-constexpr int aux1SendOffset = 111;   // 7-bit level, bit 7 post fader
+constexpr int aux1SendOffset = 111;    // 7-bit level, bit 7 post fader
 constexpr int aux2SendOffset = 112;
 constexpr int aux1ChainOffset = 121; // 16-bit signed FX chain ID
 constexpr int aux2ChainOffset = 133;

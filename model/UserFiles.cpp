@@ -140,8 +140,10 @@ juce::StringArray UserFiles::loadSettings(bool* wasReset)
         *wasReset = false;
 
     const auto file = libraryFile(settingsFileName);
+    // A first start writes the defaults; when that fails the defaults are
+    // still what the file would have given, and quitting tries again.
     if (!file.existsAsFile())
-        saveSettings(defaultSettings());
+        (void)saveSettings(defaultSettings());
 
     auto items = decodeSettings(file.loadFileAsString());
     if (items.size() <= 2)

@@ -19,7 +19,7 @@ public:
     // Writes a temporary file in the target's folder, flushes it to disk and
     // renames it over the target, so that a crash or a full disk never leaves a
     // damaged or empty file behind: on failure the previous file is intact.
-    static bool writeFileAtomically(const juce::File& target, const void* data, size_t size);
+    [[nodiscard]] static bool writeFileAtomically(const juce::File& target, const void* data, size_t size);
 
     // Settings list "queliptoren.dat": items written as "^|" + item + "|^".
     static juce::StringArray defaultSettings();
@@ -30,7 +30,7 @@ public:
     // resets to the defaults when the file yields two items or fewer (wasReset
     // then becomes true), keeps at most 50 items and pads with "0" to 50.
     static juce::StringArray loadSettings(bool* wasReset = nullptr);
-    static bool saveSettings(const juce::StringArray& items);
+    [[nodiscard]] static bool saveSettings(const juce::StringArray& items);
 
     // Bank files ("TRN_Program_Data.dat" and its siblings): a bank image in
     // the tagged format. The file name of a kind, "" for kinds without one.
@@ -41,12 +41,12 @@ public:
     // the user's objects and must not be written over.
     static juce::MemoryBlock readBankFile(int kind, bool* unreadable = nullptr);
     // Written atomically: a failed write leaves the previous file intact.
-    static bool writeBankFile(int kind, const juce::MemoryBlock& image);
+    [[nodiscard]] static bool writeBankFile(int kind, const juce::MemoryBlock& image);
 
     // "Favorites.dat": 32 slots of 3 bytes (kind, 16-bit big-endian ID).
     // Always 96 bytes: zeros when the file is missing; a file of another size
     // is cut or padded with zeros.
     static juce::MemoryBlock readFavorites();
     // Writes only a block of exactly 96 bytes.
-    static bool writeFavorites(const juce::MemoryBlock& block);
+    [[nodiscard]] static bool writeFavorites(const juce::MemoryBlock& block);
 };

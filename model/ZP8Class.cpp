@@ -146,6 +146,6 @@ void ZP8Class::saveBanks()
         const auto saved = savedEdits.find(info.code);
         const bool changed = saved == savedEdits.end() || saved->second != bank->edits();
         if (changed || !UserFiles::libraryFile(UserFiles::bankFileName(info.code)).existsAsFile())
-            writeBank(info.code);
+            (void)writeBank(info.code); // a failed write leaves the previous file intact
     }
 }

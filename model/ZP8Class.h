@@ -74,7 +74,7 @@ public:
     // loaded, and for a kind whose user file was there at start-up but could
     // not be read: that file still holds the user's objects, and this run
     // only holds the built-in set in its place.
-    bool writeBank(int kind);
+    [[nodiscard]] bool writeBank(int kind);
     // Gives a kind without a built-in image (songs, algorithms, samples) its
     // bank on first use: the user's bank file, or every slot empty.
     void frameBank(int kind);

@@ -30,11 +30,8 @@ constexpr int layerPages = 0, layerDialogs = 2, layerConnection = 4, layerSplash
 } // namespace
 
 MainComp::MainComp(EditorHost& h)
-    : juce::AudioProcessorEditor(h.getAudioProcessor()),
-      host(h),
-      state(h.getCentralState()),
-      session(h.getUiSession()),
-      pages(*this, h.getUiSession(), *this)
+    : juce::AudioProcessorEditor(h.getAudioProcessor()), host(h), state(h.getCentralState()),
+      session(h.getUiSession()), pages(*this, h.getUiSession(), *this)
 {
     logo = ArtworkStore::get(ArtId::logo);
     bottomShade = ArtworkStore::get(ArtId::bottomShade);
@@ -118,8 +115,8 @@ void MainComp::registerPages()
                {
                    auto& processor = host.getAudioProcessor();
                    const int current = processor.getCurrentProgram();
-                   return std::make_unique<UpdHostCont>(current + 1, processor.getProgramName(current).trimEnd(),
-                                                        getWidth(), getHeight());
+                   return std::make_unique<UpdHostCont>(
+                       current + 1, processor.getProgramName(current).trimEnd(), getWidth(), getHeight());
                }});
     pages.add({PageCode::connectionPanel, Area::own, false, true, layerConnection,
                [this] { return std::make_unique<MIDI_scan>(state); }});
@@ -135,7 +132,8 @@ void MainComp::buildRoutes()
         {PageCode::mixer, anyCode, [this](const R& r) { state.setCurrentChannel(r.channel + 1); }},
         {PageCode::mixer, R::openSelector, [this](const R& r) { openSelectorForChannel(r); }},
 
-        {PageCode::programSelection, R::pick, [this](const R& r) { handleProgramPick(r.channel, r.value, true); }},
+        {PageCode::programSelection, R::pick,
+         [this](const R& r) { handleProgramPick(r.channel, r.value, true); }},
         {PageCode::programSelection, R::pickedByPage,
          [this](const R& r) { handleProgramPick(r.channel, r.value, false); }},
         {PageCode::programSelection, R::close, [this](const R&) { closeProgramSelection(); }},
@@ -162,7 +160,8 @@ void MainComp::pageRequest(Page& source, const PageRequest& request)
     const int page = source.getPageCode();
     // Routes may close the page that asked; the table itself stays.
     for (const auto& route : routes)
-        if ((route.page == anyPage || route.page == page) && (route.code == anyCode || route.code == request.code))
+        if ((route.page == anyPage || route.page == page) &&
+            (route.code == anyCode || route.code == request.code))
             route.action(request);
 }
 

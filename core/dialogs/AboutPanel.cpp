@@ -11,7 +11,8 @@ const char* const AboutPanel::creditLines[3] = {"Toren Editor: editor, librarian
                                                 "Made with care by the Toren Editor team."};
 
 AboutPanel::AboutPanel(int durationMs, const juce::String& version)
-    : Page(PageCode::about), picture(ArtworkStore::get(ArtId::about)), link("Visit Webpage", juce::URL(supportAddress))
+    : Page(PageCode::about), picture(ArtworkStore::get(ArtId::about)),
+      link("Visit Webpage", juce::URL(supportAddress))
 {
     setOpaque(true);
     versionLabel.setText("Version: " + version, juce::dontSendNotification);

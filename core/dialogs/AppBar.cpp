@@ -12,9 +12,11 @@ struct TabSpec
     int width;
 };
 
-const TabSpec tabSpecs[] = {{"PROGRAM", FrameCode::tabProgram, 50, 96},   {"MULTI", FrameCode::tabMulti, 151, 96}, {"MIXER", FrameCode::tabMixer, 272, 96},
-                            {"CONTROLS", FrameCode::tabControls, 373, 96}, {"MIDI", FrameCode::tabMidi, 494, 66},   {"KEYS", FrameCode::tabKeys, 565, 66},
-                            {"ABOUT", FrameCode::tabAbout, 636, 66}};
+const TabSpec tabSpecs[] = {
+    {"PROGRAM", FrameCode::tabProgram, 50, 96}, {"MULTI", FrameCode::tabMulti, 151, 96},
+    {"MIXER", FrameCode::tabMixer, 272, 96},    {"CONTROLS", FrameCode::tabControls, 373, 96},
+    {"MIDI", FrameCode::tabMidi, 494, 66},      {"KEYS", FrameCode::tabKeys, 565, 66},
+    {"ABOUT", FrameCode::tabAbout, 636, 66}};
 } // namespace
 
 AppBar::AppBar()

@@ -46,7 +46,6 @@ public:
     // The choice of a pop-up item (numbered from 1) on a port row.
     void choosePort(bool inputRow, int menuItem);
 
-
     void paint(juce::Graphics& g) override;
     void mouseDown(const juce::MouseEvent& e) override;
 

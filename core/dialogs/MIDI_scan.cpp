@@ -9,7 +9,8 @@ const char* MIDI_scan::supportAddress()
     return "https://www.quellmar.com/support/toren";
 }
 
-MIDI_scan::MIDI_scan(MidiCntrState& s) : Page(PageCode::connectionPanel), state(s), link("Host settings", juce::URL(supportAddress()))
+MIDI_scan::MIDI_scan(MidiCntrState& s)
+    : Page(PageCode::connectionPanel), state(s), link("Host settings", juce::URL(supportAddress()))
 {
     link.setColour(juce::HyperlinkButton::textColourId, juce::Colour(0xCC8ED3FF));
     link.setBounds(350, 10, 150, 24);

@@ -1,10 +1,13 @@
 #include "core/dialogs/PageHost.h"
 
+#include "core/ThreadCheck.h"
 #include "core/UiSession.h"
 
 #include <algorithm>
 
-PageHost::PageHost(juce::Component& p, UiSession& s, Page::Listener& l) : parent(p), session(s), listener(l) {}
+PageHost::PageHost(juce::Component& p, UiSession& s, Page::Listener& l) : parent(p), session(s), listener(l)
+{
+}
 
 PageHost::~PageHost()
 {
@@ -63,6 +66,7 @@ juce::Rectangle<int> PageHost::areaFor(const Entry& e) const
 
 Page& PageHost::show(int code, const Page::Args& args)
 {
+    TOREN_ASSERT_MESSAGE_THREAD();
     auto* e = entryFor(code);
     jassert(e != nullptr); // every page is registered before it is shown
     if (e->spec.exclusive)
@@ -84,6 +88,7 @@ Page& PageHost::show(int code, const Page::Args& args)
 
 void PageHost::close(int code)
 {
+    TOREN_ASSERT_MESSAGE_THREAD();
     auto* e = entryFor(code);
     if (e == nullptr || e->page == nullptr)
         return;

@@ -42,11 +42,7 @@ public:
 
     // The page of a code when it exists (built and not deleted), else nullptr.
     Page* find(int code) const;
-    template <class T>
-    T* get(int code) const
-    {
-        return dynamic_cast<T*>(find(code));
-    }
+    template <class T> T* get(int code) const { return dynamic_cast<T*>(find(code)); }
     bool isShown(int code) const;
 
     // Shows the page (building it first when needed). An exclusive page hides

@@ -13,19 +13,19 @@ struct PageRequest
     enum Code
     {
         none = 0,
-        pick = 7,            // an object picked by the user
-        openSelector = 12,   // the mixer asks for a selector for a channel
-        close = 13,          // close the page
-        pickedByPage = 14,   // an object selected by the page itself
-        openEditor = 15,     // open the editor (or the FX editor from a chain selector)
-        openInfo = 16,       // parameter information page
-        valuePopup = 19,     // the generic value popup for the clicked parameter
-        write = 20,          // the write dialog, writing
-        sendStored = 21,     // the write dialog, sending a stored object to the edit buffer
-        copy = 22,           // layer or zone copy
+        pick = 7,          // an object picked by the user
+        openSelector = 12, // the mixer asks for a selector for a channel
+        close = 13,        // close the page
+        pickedByPage = 14, // an object selected by the page itself
+        openEditor = 15,   // open the editor (or the FX editor from a chain selector)
+        openInfo = 16,     // parameter information page
+        valuePopup = 19,   // the generic value popup for the clicked parameter
+        write = 20,        // the write dialog, writing
+        sendStored = 21,   // the write dialog, sending a stored object to the edit buffer
+        copy = 22,         // layer or zone copy
         copyVariant = 23,
-        switchMode = 24,     // program selection <-> multi selection
-        channelPanel = 25,   // the channel parameters panel
+        switchMode = 24,   // program selection <-> multi selection
+        channelPanel = 25, // the channel parameters panel
 
         // MIDI page
         closeMidiPage = 203,
@@ -71,6 +71,7 @@ struct PageRequest
 
     bool operator==(const PageRequest& o) const
     {
-        return code == o.code && kind == o.kind && channel == o.channel && value == o.value && extra == o.extra;
+        return code == o.code && kind == o.kind && channel == o.channel && value == o.value &&
+               extra == o.extra;
     }
 };

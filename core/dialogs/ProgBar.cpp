@@ -298,7 +298,7 @@ void ProgBar::readFinished()
 
 void ProgBar::saveChanges()
 {
-    store.saveChangedKinds();
+    (void)store.saveChangedKinds();
     (void)state.saveSettings();
 }
 

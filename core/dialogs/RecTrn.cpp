@@ -14,11 +14,8 @@ struct KindButton
 };
 
 const KindButton kindButtonRows[] = {
-    {"All Objects", ProgBar::allObjects},
-    {"Programs", toren::kind::program},
-    {"Multi", toren::kind::multi},
-    {"FX Chains", toren::kind::fxChain},
-    {"Key Maps", toren::kind::keyMap},
+    {"All Objects", ProgBar::allObjects}, {"Programs", toren::kind::program}, {"Multi", toren::kind::multi},
+    {"FX Chains", toren::kind::fxChain},  {"Key Maps", toren::kind::keyMap},
 };
 } // namespace
 
@@ -37,10 +34,7 @@ RecTrn::RecTrn(MidiCntrState& s, int m) : Page(PageCode::transferDialog), state(
     }
     closeButton.setComponentID(juce::String(closeAction));
     closeButton.setBounds(660, 240, 100, 30);
-    closeButton.onClick = [this]
-    {
-        postRequest(closeAction, 0, 0, 0);
-    };
+    closeButton.onClick = [this] { postRequest(closeAction, 0, 0, 0); };
     addAndMakeVisible(closeButton);
 }
 

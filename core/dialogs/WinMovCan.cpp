@@ -15,8 +15,12 @@ void WinMovCan::paint(juce::Graphics& g)
         g.drawImage(image, 0, 0, 54, 22, 0, 0, image.getWidth(), image.getHeight());
     if (highlighted != 0)
     {
-        const int x0 = highlighted == FrameCode::windowMinimise ? 1 : highlighted == FrameCode::windowMaximise ? 21 : 38;
-        const int x1 = highlighted == FrameCode::windowMinimise ? 19 : highlighted == FrameCode::windowMaximise ? 36 : 53;
+        const int x0 = highlighted == FrameCode::windowMinimise   ? 1
+                       : highlighted == FrameCode::windowMaximise ? 21
+                                                                  : 38;
+        const int x1 = highlighted == FrameCode::windowMinimise   ? 19
+                       : highlighted == FrameCode::windowMaximise ? 36
+                                                                  : 53;
         g.setColour(juce::Colours::white.withAlpha(pressedZone == highlighted ? 0.22f : 0.12f));
         g.fillRoundedRectangle(
             juce::Rectangle<float>(static_cast<float>(x0), 1.0f, static_cast<float>(x1 - x0), 20.0f), 2.0f);

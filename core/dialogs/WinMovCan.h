@@ -12,7 +12,12 @@ class WinMovCan : public juce::Component, public juce::ChangeBroadcaster
 public:
     WinMovCan();
 
-    static int zoneCode(int x) { return x < 20 ? FrameCode::windowMinimise : x > 37 ? FrameCode::windowQuit : FrameCode::windowMaximise; }
+    static int zoneCode(int x)
+    {
+        return x < 20   ? FrameCode::windowMinimise
+               : x > 37 ? FrameCode::windowQuit
+                        : FrameCode::windowMaximise;
+    }
 
     void paint(juce::Graphics& g) override;
     void mouseMove(const juce::MouseEvent& e) override;

@@ -153,7 +153,8 @@ TEST(MidiCntrState, AnswerDuringScanStoresThePortsThatAnswered)
     Link link;
     link.state->setCandidatePorts(1, 1);
     link.receive(torenReply);
-    EXPECT_EQ(link.state->settings().get(SettingsList::Entry::midiInput), "-1") << "not scanning: settings untouched";
+    EXPECT_EQ(link.state->settings().get(SettingsList::Entry::midiInput), "-1")
+        << "not scanning: settings untouched";
 
     link.state->setScanFlag(true);
     link.state->setCandidatePorts(3, 4);

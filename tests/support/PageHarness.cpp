@@ -100,8 +100,7 @@ int idOf(juce::Component& c, bool& has)
     return 0;
 }
 
-template <class Match>
-juce::Component* search(juce::Component& root, Match match)
+template <class Match> juce::Component* search(juce::Component& root, Match match)
 {
     for (auto* child : root.getChildren())
     {

@@ -28,7 +28,7 @@ struct SimulatedLink
     {
         SimulatedInstrumentPort::Faults faults;
         juce::String model = "toren"; // what it identifies as (see toren-sim --model)
-        bool openPorts = true;         // the settings name its ports, so start-up opens them
+        bool openPorts = true;        // the settings name its ports, so start-up opens them
     };
     static const Options& defaults();
 
@@ -87,11 +87,7 @@ public:
              PageHost::Area area = PageHost::Area::content);
     Page& show(int pageCode, const Page::Args& args = {});
     void close(int pageCode);
-    template <class P>
-    P* page(int pageCode)
-    {
-        return host.get<P>(pageCode);
-    }
+    template <class P> P* page(int pageCode) { return host.get<P>(pageCode); }
 
     // Controls of the shown pages.
     juce::Component& control(const juce::String& label);

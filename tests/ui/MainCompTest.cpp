@@ -39,7 +39,8 @@ struct Editor : EditorHarness
         return o;
     }
 
-    explicit Editor(bool answering = true, const char* model = "toren") : EditorHarness(options(answering, model))
+    explicit Editor(bool answering = true, const char* model = "toren")
+        : EditorHarness(options(answering, model))
     {
     }
 };

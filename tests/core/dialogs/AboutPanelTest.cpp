@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-using toren::test::RequestLog;
 using toren::test::Mouse;
 using toren::test::pump;
+using toren::test::RequestLog;
 
 TEST(AboutPanelTest, SplashReportsClosingAfterItsDuration)
 {
