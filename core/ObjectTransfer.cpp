@@ -253,7 +253,7 @@ void ObjectTransfer::writeNextObject()
         t.accumulator = std::move(record);
         t.totalSize = static_cast<int>(t.accumulator.getSize());
         std::fill(std::begin(t.name), std::end(t.name), static_cast<juce::uint8>(' '));
-        if (t.kind != 149)
+        if (t.kind != toren::kind::algorithm) // algorithms carry no name
             std::copy_n(static_cast<const juce::uint8*>(t.accumulator.getData()),
                         juce::jmin(nameLength, t.totalSize), t.name);
         t.nameText.clear();

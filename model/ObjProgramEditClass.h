@@ -55,11 +55,11 @@ public:
     int subcategory() const;
     int song() const;
     int layerCount() const;
-    bool monophonic() const { return flag(61, 0); }
-    bool portamento() const { return flag(61, 1); }
-    bool globals() const { return flag(61, 2); }
-    bool portamentoAttack() const { return flag(61, 3); }
-    bool legatoPlay() const { return flag(61, 4); }
+    bool monophonic() const { return flag(toren::program::playFlagsOffset, 0); }
+    bool portamento() const { return flag(toren::program::playFlagsOffset, 1); }
+    bool globals() const { return flag(toren::program::playFlagsOffset, 2); }
+    bool portamentoAttack() const { return flag(toren::program::playFlagsOffset, 3); }
+    bool legatoPlay() const { return flag(toren::program::playFlagsOffset, 4); }
     int pitchBendRangeUp() const;
     int portamentoRate() const;
     int drumRemap() const;

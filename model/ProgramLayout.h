@@ -18,6 +18,7 @@ constexpr int commonLength = 133;
 constexpr int categoryOffset = 30;
 constexpr int subcategoryOffset = 31;
 constexpr int layerCountOffset = 60;
+constexpr int playFlagsOffset = 61; // bits 0 to 4: mono, portamento, globals, attack, legato
 constexpr int engineMarkerOffset = 157;
 constexpr int firstLayerOffset = 249;
 constexpr int layerLength = 318;

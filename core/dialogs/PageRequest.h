@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ObjectKinds.h"
+
 #include <juce_core/juce_core.h>
 
 // What a page asks of the main component, and the typed names of the numbers
@@ -51,11 +53,11 @@ struct PageRequest
         aux2Chain = 6,
         program = 11,
         multi = 14,
-        intonationTable = 103,
-        song = 112,
-        keyMap = 133,
-        shiftPattern = 163,
-        velocityPattern = 164,
+        intonationTable = toren::kind::intonation,
+        song = toren::kind::song,
+        keyMap = toren::kind::keyMap,
+        shiftPattern = toren::kind::shiftPattern,
+        velocityPattern = toren::kind::velocityPattern,
         algorithm = 787
     };
 
