@@ -14,7 +14,6 @@ int exactTrunc(double v)
 {
     return static_cast<int>(v + (v >= 0 ? 1e-9 : -1e-9));
 }
-constexpr int knobFrames = 65;
 
 enum ArtSlot
 {
