@@ -6,6 +6,7 @@
 
 #include "BenchSupport.h"
 
+#include "core/CentralParameterLink.h"
 #include "core/MidiCntrState.h"
 #include "model/ObjProgramBankClass.h"
 #include "ui/widgets/FeelAndLook.h"
@@ -26,7 +27,7 @@ constexpr int pageWidth = 1024, pageHeight = 768;
 class Page : public juce::Component
 {
 public:
-    Page(MidiCntrState& state, FeelAndLook& panelPainter) : painter(panelPainter)
+    Page(MidiCntrState& state, FeelAndLook& panelPainter) : painter(panelPainter), link(state)
     {
         setSize(pageWidth, pageHeight);
         setOpaque(true);
@@ -34,7 +35,7 @@ public:
         const int styles[] = {3, 3, 0, 8, 1, 53, 54, 4, 40, 50};
         for (int i = 0; i < 40; ++i)
         {
-            auto cell = std::make_unique<QuelCont>(state);
+            auto cell = std::make_unique<QuelCont>(link);
             const int style = styles[i % 10];
             cell->setup(i, "Param " + juce::String(i), style == 1 ? 1 : 127, 0, 0);
             const int col = i % 8, row = i / 8;
@@ -76,6 +77,7 @@ public:
 
 private:
     FeelAndLook& painter;
+    CentralParameterLink link;
     std::vector<std::unique_ptr<QuelCont>> cells;
     std::unique_ptr<StsGrid> grid;
 };

@@ -59,9 +59,9 @@ target_link_libraries(TorenPlugin
         juce::juce_recommended_config_flags
         juce::juce_recommended_lto_flags)
 
-# The project sources are compiled with warnings as errors in toren_lib; here
-# they share a target with JUCE's own module code, which does not build
-# cleanly under -Werror with this compiler.
+# The project sources are compiled with warnings as errors in the layer
+# libraries (cmake/Layers.cmake); here they share a target with JUCE's own
+# module code, which does not build cleanly under -Werror with this compiler.
 set_target_properties(TorenPlugin PROPERTIES POSITION_INDEPENDENT_CODE TRUE)
 set(TOREN_PLUGIN_DIR ${CMAKE_BINARY_DIR}/TorenPlugin_artefacts/${CMAKE_BUILD_TYPE})
 set(TOREN_VST3_BUNDLE ${TOREN_PLUGIN_DIR}/VST3/QuellmarToren.vst3)

@@ -860,42 +860,4 @@ juce::String formatValue(int value, int formatCode, ZP8Class* model)
     return objectText(value, f, model);
 }
 
-juce::PopupMenu buildValueMenu(int min, int max, int formatCode, ZP8Class* model)
-{
-    juce::PopupMenu menu;
-    for (juce::int64 v = min; v <= max; ++v)
-    {
-        const int value = (int)v;
-        // Item ID 0 is the menu's "nothing chosen" answer, so value -1000
-        // cannot be offered.
-        if (value == -1000)
-            continue;
-        const auto text = formatValue(value, formatCode, model);
-        if (text == "*/*")
-            continue;
-        menu.addItem(value + 1000, text);
-    }
-    return menu;
-}
-
-int chooseValueFromList(int min, int max, int formatCode, ZP8Class* model)
-{
-    // With no screen (a headless host) a menu has nowhere to appear, and JUCE
-    // would place it on a display that does not exist: count it as dismissed.
-    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
-        return -1000;
-
-    juce::LookAndFeel_V4 lookAndFeel;
-    lookAndFeel.setColour(juce::PopupMenu::backgroundColourId, juce::Colours::black);
-    lookAndFeel.setColour(juce::PopupMenu::textColourId, juce::Colours::white);
-    lookAndFeel.setColour(juce::PopupMenu::headerTextColourId, juce::Colours::white);
-    lookAndFeel.setColour(juce::PopupMenu::highlightedBackgroundColourId, juce::Colour(128, 128, 128));
-    lookAndFeel.setColour(juce::PopupMenu::highlightedTextColourId, juce::Colours::white);
-
-    auto menu = buildValueMenu(min, max, formatCode, model);
-    menu.setLookAndFeel(&lookAndFeel);
-    const int result = menu.show();
-    return result == 0 ? -1000 : result - 1000;
-}
-
 } // namespace toren

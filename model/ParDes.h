@@ -27,12 +27,4 @@ juce::String formatValue(int value, int formatCode, ZP8Class* model);
 // MIDI note name with octave, middle C (60) being "C4".
 juce::String noteName(int value);
 
-// The value pop-up menu: one item per value from min to max, labelled with
-// formatValue, item IDs value + 1000, items reading exactly "*/*" left out.
-juce::PopupMenu buildValueMenu(int min, int max, int formatCode, ZP8Class* model);
-
-// Shows the value pop-up menu at the mouse and waits for the choice. Returns
-// the chosen value, or -1000 when the menu is dismissed.
-int chooseValueFromList(int min, int max, int formatCode, ZP8Class* model);
-
 } // namespace toren

@@ -6,6 +6,7 @@
 #include "model/ObjectBank.h"
 #include "model/ObjectKinds.h"
 #include "model/ParDes.h"
+#include "ui/widgets/ValueMenu.h"
 
 namespace
 {
@@ -275,7 +276,7 @@ juce::PopupMenu ChMixerComp::valueMenu(int index) const
     const int kind = objectKindOfFormat(format);
     auto* bank = kind != 0 ? model->bankForKind(kind) : nullptr;
     if (bank == nullptr)
-        return toren::buildValueMenu(min, max, format, model);
+        return ValueMenu::build(min, max, format, model);
 
     // Thousands of IDs of which most may be empty: the menu lists the
     // objects that exist.

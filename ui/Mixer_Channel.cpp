@@ -46,8 +46,8 @@ const CellLayout cellLayouts[Mixer_Channel::cellCount] = {
 class FxChainBox : public StsCont, public juce::SettableTooltipClient
 {
 public:
-    FxChainBox(StsResor& resources, ZP8Class& deviceModel)
-        : StsCont(resources), model(deviceModel), body(ArtworkStore::get(ArtId::box18Body)),
+    explicit FxChainBox(ZP8Class& deviceModel)
+        : model(deviceModel), body(ArtworkStore::get(ArtId::box18Body)),
           drop(ArtworkStore::get(ArtId::box18Right))
     {
     }
@@ -113,8 +113,8 @@ Mixer_Channel::Mixer_Channel(MidiCntrState& centralState, int channel0to15)
     {
         const auto& c = cellLayouts[k];
         const int index = HostParameterTable::channelIndex(channel, k);
-        auto cell = isFxChainCell(k) ? std::make_unique<FxChainBox>(state.getResources(), state.deviceModel())
-                                     : std::make_unique<StsCont>(state.getResources());
+        auto cell = isFxChainCell(k) ? std::make_unique<FxChainBox>(state.deviceModel())
+                                     : std::make_unique<StsCont>();
         // The ranges are the parameter's own: the cell never proposes a value
         // the parameter cannot hold.
         cell->setup(k, c.label, static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w),

@@ -56,11 +56,9 @@ if(TOREN_BUILD_FUZZERS)
     endforeach()
 
     # The host's state chunks go through the processor itself, so the whole
-    # project library is built once more with the fuzzer's instrumentation.
-    add_library(toren_lib_fuzz STATIC EXCLUDE_FROM_ALL ${TOREN_SOURCES})
-    target_include_directories(toren_lib_fuzz PUBLIC ${CMAKE_SOURCE_DIR})
-    target_link_libraries(toren_lib_fuzz PUBLIC juce_base toren_binary_data Threads::Threads)
-    target_compile_options(toren_lib_fuzz PRIVATE -fsanitize=fuzzer-no-link,address,undefined
+    # project library, layer by layer, is built once more with the fuzzer's
+    # instrumentation.
+    toren_add_library(toren_lib_fuzz EXCLUDE_FROM_ALL COMPILE_OPTIONS -fsanitize=fuzzer-no-link,address,undefined
         -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     foreach(name fuzz_state_chunks)
         add_executable(${name} EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp)

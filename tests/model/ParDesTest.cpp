@@ -617,35 +617,4 @@ TEST_F(NamedObjects, ObjectNameForms)
             << c.value << ", " << c.code;
 }
 
-TEST_F(NamedObjects, ValueMenuItems)
-{
-    auto items = [](const juce::PopupMenu& menu)
-    {
-        std::vector<std::pair<int, juce::String>> out;
-        juce::PopupMenu::MenuItemIterator it(menu);
-        while (it.next())
-            out.emplace_back(it.getItem().itemID, it.getItem().text);
-        return out;
-    };
-    const std::vector<std::pair<int, juce::String>> numbers = {
-        {999, "NONE"}, {1000, "0"}, {1001, "1"}, {1002, "2"}};
-    EXPECT_EQ(items(toren::buildValueMenu(-1, 2, 330, nullptr)), numbers);
-
-    // Multi 11's name reads "*/*": its item is left out, the others stay.
-    const std::vector<std::pair<int, juce::String>> multis = {
-        {1009, ""}, {1010, juce::String(padded("Split Bass"))}, {1012, ""}};
-    EXPECT_EQ(items(toren::buildValueMenu(9, 12, 2801, &device)), multis);
-    EXPECT_EQ(toren::formatValue(11, 2801, &device), "*/*");
-
-    EXPECT_TRUE(items(toren::buildValueMenu(3, 2, 0, nullptr)).empty());
-}
-
-TEST(ParDes, ValueMenuWithNowhereToShowOrDismissedAnswersMinus1000)
-{
-    // Dismiss whatever menu opens; on a machine without a screen no menu can
-    // open at all, which must count as dismissed rather than crash.
-    juce::MessageManager::callAsync([] { juce::PopupMenu::dismissAllActiveMenus(); });
-    EXPECT_EQ(toren::chooseValueFromList(0, 10, 0, nullptr), -1000);
-}
-
 } // namespace

@@ -3,12 +3,12 @@
 //
 //   toren_gallery <out.png> [scale]
 
+#include "core/CentralParameterLink.h"
 #include "core/MidiCntrState.h"
 #include "core/dialogs/AboutPanel.h"
 #include "core/dialogs/AppBar.h"
 #include "core/dialogs/AppFoot.h"
 #include "core/dialogs/KeyPad.h"
-#include "core/dialogs/StsResor.h"
 #include "core/dialogs/UpdHostCont.h"
 #include "core/dialogs/i_Image.h"
 #include "ui/widgets/ArtworkStore.h"
@@ -45,7 +45,7 @@ namespace
 class WidgetPage : public juce::Component
 {
 public:
-    WidgetPage(StsResor& res, MidiCntrState& centralState) : resources(res), state(centralState)
+    explicit WidgetPage(MidiCntrState& centralState) : state(centralState)
     {
         setSize(1280, 1668);
 
@@ -246,7 +246,7 @@ public:
                               {54, "Velocity Curve", 127, 64, 40, 840, 180, 24, false}};
         for (const auto& sp : plans)
         {
-            auto q = std::make_unique<QuelCont>(state);
+            auto q = std::make_unique<QuelCont>(link);
             q->setup(1, sp.label, sp.max, 0, 0);
             q->labelHidden = !sp.showLabel;
             q->layout(sp.style, sp.x, sp.y, sp.w, sp.h);
@@ -306,18 +306,18 @@ public:
 private:
     StsCont& cell()
     {
-        cells.push_back(std::make_unique<StsCont>(resources));
+        cells.push_back(std::make_unique<StsCont>());
         addAndMakeVisible(*cells.back());
         return *cells.back();
     }
 
-    StsResor& resources;
     MidiCntrState& state;
+    CentralParameterLink link{state};
     FeelAndLook painter;
     std::vector<std::unique_ptr<QuelCont>> quelCells;
     std::unique_ptr<StsGrid> grid;
     juce::Component window;
-    QuelCont entryCell{state};
+    QuelCont entryCell{link};
     i_Control panel;
     AppBar bar;
     AppFoot foot;
@@ -426,8 +426,7 @@ int main(int argc, char** argv)
     int status = 0;
     {
         MidiCntrState state;
-        StsResor resources;
-        WidgetPage page(resources, state);
+        WidgetPage page(state);
         const auto widgets = page.createComponentSnapshot(page.getLocalBounds(), true, scale);
         const auto sheet = artSheet(widgets.getWidth());
 

@@ -1,10 +1,11 @@
 #include "ui/widgets/QuelCont.h"
 
-#include "core/MidiCntrState.h"
 #include "model/ObjMultiClass.h"
 #include "model/ParDes.h"
+#include "model/ZP8Class.h"
 #include "ui/widgets/ArtworkStore.h"
 #include "ui/widgets/EventWord.h"
+#include "ui/widgets/ParameterLink.h"
 #include "ui/widgets/TorenLookAndFeel.h"
 
 namespace
@@ -40,7 +41,7 @@ bool isAlternateB(int b)
 }
 } // namespace
 
-QuelCont::QuelCont(MidiCntrState& centralState) : state(centralState) {}
+QuelCont::QuelCont(ParameterLink& parameterLink) : link(parameterLink) {}
 
 void QuelCont::setup(int newIndex, const juce::String& newLabel, int newMax, int newDescriptorId, int newMin)
 {
@@ -179,7 +180,7 @@ void QuelCont::setValueWith(int v, bool queueEvent, bool send)
 
 void QuelCont::readFromMulti(int zone)
 {
-    setValue(state.deviceModel().multi().readParameter(zone, paramGroup, index));
+    setValue(link.deviceModel().multi().readParameter(zone, paramGroup, index));
 }
 
 void QuelCont::queue(int type, int eventValue)
@@ -192,17 +193,17 @@ void QuelCont::sendToInstrument()
 {
     if (sendType == 0)
         return;
-    state.sendAddressedComposed(translate, subNumber1, sendType, subNumber2, addrA, addrB, addrC, value);
+    link.sendAddressed(translate, subNumber1, sendType, subNumber2, addrA, addrB, addrC, value);
     if (alsoSendAlternate)
     {
         const int c = (addrA == 3 && isAlternateB(addrB) && addrC == 0) ? 1 : addrC;
-        state.sendAddressedComposed(translate, subNumber1, sendType, subNumber2, addrA, addrB, c, value);
+        link.sendAddressed(translate, subNumber1, sendType, subNumber2, addrA, addrB, c, value);
     }
 }
 
 juce::String QuelCont::valueText() const
 {
-    return toren::formatValue(value, descriptorId, &state.deviceModel());
+    return toren::formatValue(value, descriptorId, &link.deviceModel());
 }
 
 void QuelCont::valueNames(juce::StringArray& names, juce::Array<int>& values) const
@@ -212,7 +213,7 @@ void QuelCont::valueNames(juce::StringArray& names, juce::Array<int>& values) co
     const int code = descriptorId >= 2000 ? descriptorId + 1 : descriptorId;
     for (int v = min; v <= max; ++v)
     {
-        const auto text = toren::formatValue(v, code, &state.deviceModel());
+        const auto text = toren::formatValue(v, code, &link.deviceModel());
         if (text.isNotEmpty())
         {
             names.add(text);

@@ -2,12 +2,13 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class MidiCntrState;
+class ParameterLink;
 
 // A value cell bound to one parameter of an instrument object: it shows its
 // value through its display format code (descriptorId), reads it from the
 // multi edit buffer, and sends every change to the instrument as a live
-// parameter message. Reports through eventQueue (see EventWord):
+// parameter message, both through the ParameterLink its owner gives it.
+// Reports through eventQueue (see EventWord):
 //   17 value changed by the user (source index, kind paramGroup,
 //      sub-number subNumber1, value the new value)
 //   19 open the value list for this cell (value 0)
@@ -18,7 +19,7 @@ class MidiCntrState;
 class QuelCont : public juce::Component, public juce::ChangeBroadcaster
 {
 public:
-    explicit QuelCont(MidiCntrState& state);
+    explicit QuelCont(ParameterLink& link);
 
     void setup(int index, const juce::String& label, int max, int descriptorId, int min = 0);
     void layout(int style, float x, float y, float width, float height);
@@ -84,7 +85,7 @@ private:
     void drawText(juce::Graphics& g, const juce::String& text, juce::Rectangle<float> box, float size,
                   juce::Colour colour, int justification) const;
 
-    MidiCntrState& state;
+    ParameterLink& link;
     int index = 0;
     int sendType = 0, paramGroup = 0, subNumber1 = 0, subNumber2 = 0, addrA = 0, addrB = 0, addrC = 0;
     int value = 0, min = 0, max = 0;

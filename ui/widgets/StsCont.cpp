@@ -1,6 +1,5 @@
 #include "ui/widgets/StsCont.h"
 
-#include "core/dialogs/StsResor.h"
 #include "ui/widgets/ArtworkStore.h"
 #include "ui/widgets/EventWord.h"
 #include "ui/widgets/TorenLookAndFeel.h"
@@ -15,7 +14,6 @@ int exactTrunc(double v)
 {
     return static_cast<int>(v + (v >= 0 ? 1e-9 : -1e-9));
 }
-constexpr int knobFrames = 65;
 
 enum ArtSlot
 {
@@ -40,8 +38,6 @@ juce::Colour switchColour(int set)
     }
 }
 } // namespace
-
-StsCont::StsCont(StsResor& holder) : resources(holder) {}
 
 void StsCont::setup(int newId, const juce::String& newLabel, float x, float y, float width, float height,
                     int newMin, int newMax, int newStyle)
@@ -72,35 +68,35 @@ void StsCont::setup(int newId, const juce::String& newLabel, float x, float y, f
     {
         case 0:
         case 8:
-            art[bodyArt] = resources.get(ArtId::box18Body);
-            art[rightArt] = resources.get(ArtId::box18Right);
+            art[bodyArt] = ArtworkStore::get(ArtId::box18Body);
+            art[rightArt] = ArtworkStore::get(ArtId::box18Right);
             break;
         case 1:
         case 101:
-            art[onArt] = resources.get(ArtId::lamp19On);
-            art[offArt] = resources.get(ArtId::lamp19Off);
+            art[onArt] = ArtworkStore::get(ArtId::lamp19On);
+            art[offArt] = ArtworkStore::get(ArtId::lamp19Off);
             break;
         case 3:
-            art[bodyArt] = resources.get(ArtId::knobStrip);
+            art[bodyArt] = ArtworkStore::get(ArtId::knobStrip);
             break;
         case 4:
         case 10:
         case 77:
-            art[capArt] = resources.get(ArtId::faderCap);
-            art[trackArt] = resources.get(ArtId::faderTrack);
+            art[capArt] = ArtworkStore::get(ArtId::faderCap);
+            art[trackArt] = ArtworkStore::get(ArtId::faderTrack);
             break;
         case 200:
-            art[onArt] = resources.get(ArtId::icon200);
+            art[onArt] = ArtworkStore::get(ArtId::icon200);
             break;
         case 201:
-            art[onArt] = resources.get(ArtId::icon201);
+            art[onArt] = ArtworkStore::get(ArtId::icon201);
             break;
         case 202:
-            art[bodyArt] = resources.get(ArtId::plate54);
+            art[bodyArt] = ArtworkStore::get(ArtId::plate54);
             break;
         case 203:
-            art[offArt] = resources.get(ArtId::smallButtonUp);
-            art[onArt] = resources.get(ArtId::smallButtonDown);
+            art[offArt] = ArtworkStore::get(ArtId::smallButtonUp);
+            art[onArt] = ArtworkStore::get(ArtId::smallButtonDown);
             break;
         default:
             break;

@@ -2,8 +2,6 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class StsResor;
-
 // The general value cell: a label, a graphic (value box, knob, fader, lamp,
 // switch) and a value text. Its gestures only propose values: it queues an
 // event word (see EventWord) and sends a change message; the owner decides
@@ -17,7 +15,7 @@ class StsResor;
 class StsCont : public juce::Component, public juce::ChangeBroadcaster
 {
 public:
-    explicit StsCont(StsResor& resources);
+    StsCont() = default;
 
     void setup(int id, const juce::String& label, float x, float y, float width, float height, int min,
                int max, int style);
@@ -72,7 +70,6 @@ private:
     void drawText(juce::Graphics& g, const juce::String& text, juce::Rectangle<float> box, float size,
                   juce::Colour colour, juce::Justification j, bool bold = false) const;
 
-    StsResor& resources;
     int id = 0, kind = 0, subNumber = 0;
     int value = -1, pendingValue = 0, min = 0, max = 0;
     int style = 0;

@@ -1,3 +1,4 @@
+#include "core/CentralParameterLink.h"
 #include "core/MidiCntrState.h"
 #include "support/TestSupport.h"
 #include "support/WidgetTestSupport.h"
@@ -18,6 +19,7 @@ struct QuelContTest : ::testing::Test
     toren::test::PortListGuard guard;
     std::shared_ptr<toren::test::RecordingPort> port = toren::test::RecordingPort::create("instrument");
     std::unique_ptr<MidiCntrState> state;
+    std::unique_ptr<CentralParameterLink> link;
     std::unique_ptr<QuelCont> cell;
 
     void SetUp() override
@@ -25,7 +27,8 @@ struct QuelContTest : ::testing::Test
         MidiPortRegistry::addVirtualPort(port->makePort());
         state = std::make_unique<MidiCntrState>();
         state->getOutput().open(1);
-        cell = std::make_unique<QuelCont>(*state);
+        link = std::make_unique<CentralParameterLink>(*state);
+        cell = std::make_unique<QuelCont>(*link);
     }
 
     void make(int style, int min, int max, int descriptor = 0)

@@ -1,4 +1,3 @@
-#include "core/dialogs/StsResor.h"
 #include "support/WidgetTestSupport.h"
 #include "ui/widgets/StsCont.h"
 
@@ -13,8 +12,7 @@ namespace
 {
 struct StsContTest : ::testing::Test
 {
-    StsResor resources;
-    StsCont cell{resources};
+    StsCont cell;
 
     void make(int style, int min, int max, const juce::String& label = {}, float w = 54, float h = 76)
     {

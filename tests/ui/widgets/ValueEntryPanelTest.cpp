@@ -1,3 +1,4 @@
+#include "core/CentralParameterLink.h"
 #include "core/MidiCntrState.h"
 #include "support/TestSupport.h"
 #include "support/WidgetTestSupport.h"
@@ -18,7 +19,8 @@ struct ValueEntryPanelTest : ::testing::Test
 {
     toren::test::PortListGuard guard;
     MidiCntrState state;
-    QuelCont cell{state};
+    CentralParameterLink link{state};
+    QuelCont cell{link};
     i_Control panel;
 
     void SetUp() override
@@ -187,7 +189,7 @@ TEST(i_GridTest, TrackPressRepeatsEveryTwoHundredMilliseconds)
 TEST_F(ValueEntryPanelTest, ACellDeletedWhileThePanelIsOpenIsLeftAlone)
 {
     // The page holding the cell closes under the open panel.
-    auto doomed = std::make_unique<QuelCont>(state);
+    auto doomed = std::make_unique<QuelCont>(link);
     doomed->setup(20, "Transpose", 127, 0, 0);
     doomed->setValue(12);
     panel.open(1024, 768, *doomed);

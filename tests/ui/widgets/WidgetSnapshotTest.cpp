@@ -8,7 +8,6 @@
 // then look at the new pictures before committing them.
 
 #include "core/dialogs/AppBar.h"
-#include "core/dialogs/StsResor.h"
 #include "support/WidgetTestSupport.h"
 #include "ui/widgets/BigKnob.h"
 #include "ui/widgets/FeelAndLook.h"
@@ -73,12 +72,11 @@ TEST(WidgetSnapshotTest, Buttons)
 
 TEST(WidgetSnapshotTest, ValueCells)
 {
-    StsResor resources;
     Board board(300, 252);
     auto cell = [&](int style, const char* label, float x, float y, float w, float h, int min, int max,
                     int value, const char* text) -> StsCont&
     {
-        auto& c = board.add(std::make_unique<StsCont>(resources));
+        auto& c = board.add(std::make_unique<StsCont>());
         c.setup(1, label, x, y, w, h, min, max, style);
         c.setValue(value, text);
         return c;
