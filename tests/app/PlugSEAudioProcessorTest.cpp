@@ -3,8 +3,8 @@
 #include "model/FactoryData.h"
 #include "model/ObjProgramEditClass.h"
 #include "model/UserFiles.h"
-#include "sim/SimulatedInstrumentPort.h"
 #include "ui/MainComp.h"
+#include "support/PageHarness.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -268,12 +268,11 @@ TEST_F(Processor, CurrentProgramChunk)
 
 TEST_F(Processor, CurrentProgramChunkIsSentToTheInstrument)
 {
-    auto sim = SimulatedInstrumentPort::create();
-    MidiPortRegistry::addVirtualPort(sim->makePort());
     processor.reset();
-    processor = std::make_unique<PlugSEAudioProcessor>();
-    state().openInput(1);
-    state().getOutput().open(1);
+    SimulatedLink link;
+    PlugSEAudioProcessor connected; // goes before the link
+    auto& state = connected.getCentralState();
+    link.connect(state);
 
     juce::MemoryBlock block(300, true);
     auto* b = static_cast<juce::uint8*>(block.getData());
@@ -284,21 +283,18 @@ TEST_F(Processor, CurrentProgramChunkIsSentToTheInstrument)
     b[57] = 44; // multi 300
     b[58] = 2;
     const auto chunk = chunkOf("TorenPluginSettings", block);
-    processor->setCurrentProgramStateInformation(chunk.getData(), (int)chunk.getSize());
+    connected.setCurrentProgramStateInformation(chunk.getData(), (int)chunk.getSize());
 
-    ASSERT_TRUE(waitFor([&] { return sim->instrument().live().changes().size() >= 18; }));
+    ASSERT_TRUE(waitFor([&] { return link.instrument().live().changes().size() >= 18; }));
     // Nothing more is on its way once a marker sent behind it all has arrived.
-    ASSERT_TRUE(flushOutput(processor->getCentralState().getOutput(),
-                            [&] { return endsWithMarker(sim->instrument().received()); }));
-    sim->waitUntilIdle(2000);
-    auto& live = sim->instrument().live();
+    ASSERT_TRUE(link.flush(state.getOutput()));
+    link.settle();
+    auto& live = link.instrument().live();
     EXPECT_EQ(live.multi(), 300);
     EXPECT_EQ(live.parameter({0, 12, 0, 0, 0, 11}), 2);
     for (int c = 0; c < 16; ++c)
         EXPECT_EQ(live.channelProgram(c), c + 1) << c;
     EXPECT_EQ(live.changes().size(), 18u);
-    processor.reset();
-    sim->waitUntilIdle(2000);
 }
 
 TEST_F(Processor, SampleRateCodes)

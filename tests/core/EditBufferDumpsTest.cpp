@@ -159,12 +159,9 @@ TEST(EditBufferDumps, DataMessagesCarryThePackedBlock)
 
 TEST(EditBufferDumps, CentralStateRoutesDumpsOnlyOutsideTransferMode)
 {
-    PortListGuard guard;
-    auto port = RecordingPort::create("instrument");
-    MidiPortRegistry::addVirtualPort(port->makePort());
-    MidiCntrState state;
-    state.openInput(1);
-    state.getOutput().open(1);
+    // The test plays the instrument's part.
+    LinkedState link(SimulatedLink::silent());
+    auto& state = link.state();
     auto& mailbox = state.deviceModel().mailbox();
     auto& edit = state.deviceModel().programEdit(3);
     const auto wireDump = [](int type, int part, int selector, int index, size_t size)
@@ -172,53 +169,50 @@ TEST(EditBufferDumps, CentralStateRoutesDumpsOnlyOutsideTransferMode)
 
     mailbox.clearMessages();
     state.setTransferMode(true);
-    port->deliver(wireDump(2, 3, 1, 5, 318));
-    state.processPendingInput();
+    link.receive(wireDump(2, 3, 1, 5, 318));
     EXPECT_EQ(mailbox.pendingCount(), 1u) << "in transfer mode every instrument message goes to the mailbox";
     EXPECT_NE(edit.layer(5).bytes(), block(318, 5));
 
     state.setTransferMode(false);
     mailbox.clearMessages();
-    port->deliver(wireDump(2, 3, 1, 5, 318));
-    state.processPendingInput();
+    link.receive(wireDump(2, 3, 1, 5, 318));
     EXPECT_EQ(edit.layer(5).bytes(), block(318, 5));
     EXPECT_EQ(mailbox.pendingCount(), 0u);
 
     // Object messages still reach the mailbox; their 0x5B twins do not.
     auto object = bytesOf(SysExMessages::frame(ObjectMessages::acknowledge(138, 1, 0), 0));
-    port->deliver(object);
-    state.processPendingInput();
+    link.receive(object);
     EXPECT_EQ(mailbox.pendingCount(), 1u);
     object[5] = 0x5B;
-    port->deliver(object);
-    state.processPendingInput();
+    link.receive(object);
     EXPECT_EQ(mailbox.pendingCount(), 1u);
 
-    port->clear();
+    link.forget();
     state.sendDump(2, 1, 4, 0, 3, block(20, 0));
-    ASSERT_TRUE(waitFor([&] { return !port->messages().empty(); }));
-    EXPECT_EQ(port->messages()[0], bytesOf(EditBufferDumps::dataMessage(2, 1, 4, 0, 3, block(20, 0), 0)));
+    const auto sent = link.sentBytes(1);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0], bytesOf(EditBufferDumps::dataMessage(2, 1, 4, 0, 3, block(20, 0), 0)));
 }
 
 TEST(EditBufferDumps, AnswersOfTheSimulatedInstrumentReachTheHolders)
 {
     TransferLink link;
-    auto& model = link.state->deviceModel();
+    auto& model = link.state().deviceModel();
     link.instrument().setChannelProgram(3, 1030);
     link.instrument().setChannelProgram(4, 1031);
     const auto program = link.instrument().objectRecord(138, 1030);
 
     // Layer 0 of channel 3's program.
-    link.state->requestDump(2, 3, 1, 0);
+    link.state().requestDump(2, 3, 1, 0);
     ASSERT_TRUE(waitFor([&] { return model.programEdit(3).getChangeCode() == 0; }));
     EXPECT_EQ(bytesOf(model.programEdit(3).layer(0).bytes()),
               Bytes(program.begin() + 249, program.begin() + 249 + 318));
 
     // Master block 3 names the channel programs; the channels that differ follow it.
     link.setLocal(138, 1031, link.instrument().objectRecord(138, 1031));
-    link.state->requestDump(4, 0, 3, 0);
+    link.state().requestDump(4, 0, 3, 0);
     ASSERT_TRUE(waitFor([&] { return model.master().entryValue(4) == 1031; }));
     EXPECT_EQ(model.master().getChangeCode(), 4);
-    ASSERT_TRUE(waitFor([&] { return link.state->getChannelProgram(4) == 1031; }));
-    EXPECT_EQ(link.state->getChannelProgram(0), 1);
+    ASSERT_TRUE(waitFor([&] { return link.state().getChannelProgram(4) == 1031; }));
+    EXPECT_EQ(link.state().getChannelProgram(0), 1);
 }

@@ -4,8 +4,8 @@
 #include "model/ObjProgramBankClass.h"
 #include "model/ObjProgramEditClass.h"
 #include "model/ObjectKinds.h"
-#include "sim/SimulatedInstrumentPort.h"
 #include "support/ModelBuilders.h"
+#include "support/PageHarness.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -51,26 +51,20 @@ modeltest::Bytes program(const std::string& name, const ProgramFields& f)
 // its device model.
 struct LiveLink : ::testing::Test
 {
-    PortListGuard guard;
-    std::shared_ptr<SimulatedInstrumentPort> sim = SimulatedInstrumentPort::create();
-    std::unique_ptr<MidiCntrState> state;
+    std::unique_ptr<LinkedState> link;
+    MidiCntrState* state = nullptr;
 
     void SetUp() override
     {
-        MidiPortRegistry::addVirtualPort(sim->makePort());
-        state = std::make_unique<MidiCntrState>();
-        state->openInput(1);
-        state->getOutput().open(1);
-        settle();
+        link = std::make_unique<LinkedState>();
+        state = &link->state();
+        link->forget();
     }
 
-    void TearDown() override
-    {
-        state.reset();
-        sim->waitUntilIdle(2000);
-    }
+    void TearDown() override { link.reset(); }
 
     ZP8Class& model() { return state->deviceModel(); }
+    TorenSimulator& instrument() { return link->instrument(); }
 
     void loadPrograms(const std::map<int, modeltest::Bytes>& programs)
     {
@@ -85,72 +79,18 @@ struct LiveLink : ::testing::Test
         model().fxChains().bank().load(kind, modeltest::toBlock(modeltest::bankImage(kind, 8192, chains)),
                                        8192);
     }
-
-    // Lets everything sent so far reach the instrument and its answers come
-    // back, then forgets it.
-    void settle()
-    {
-        flushToInstrument();
-        sim->waitUntilIdle(2000);
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
-        sim->instrument().clearReceived();
-        sim->instrument().live().clearChanges();
-        takeChanges();
-        takeEvents();
-    }
-
-    void flushToInstrument()
-    {
-        EXPECT_TRUE(
-            flushOutput(state->getOutput(), [&] { return endsWithMarker(sim->instrument().received()); }));
-    }
-
-    // What the instrument received, once it has at least `count` messages
-    // and everything sent so far.
-    std::vector<std::string> receivedAfter(size_t count)
-    {
-        waitFor([&] { return sim->instrument().received().size() >= count; }, 2000);
-        flushToInstrument();
-        sim->waitUntilIdle(2000);
-        std::vector<std::string> out;
-        for (const auto& m : withoutMarkers(sim->instrument().received()))
-            out.push_back(toHex(m).toStdString());
-        return out;
-    }
-
-    std::vector<std::pair<int, int>> takeChanges()
-    {
-        juce::Array<int> codes;
-        juce::Array<juce::int64> changes;
-        state->takeEvents(codes, changes);
-        pendingEvents.addArray(codes);
-        std::vector<std::pair<int, int>> out;
-        for (auto item : changes)
-            out.emplace_back((int)(item >> 32) - 0x10000, (int)(juce::int16)(item & 0xFFFF));
-        return out;
-    }
-
-    std::vector<int> takeEvents()
-    {
-        takeChanges();
-        std::vector<int> out(pendingEvents.begin(), pendingEvents.end());
-        pendingEvents.clearQuick();
-        return out;
-    }
-
-    juce::Array<int> pendingEvents;
 };
 
-std::vector<std::string> addressedRun(int status, std::initializer_list<int> address, int high, int low)
+using Sent = std::vector<juce::String>;
+
+Sent addressedRun(int status, std::initializer_list<int> address, int high, int low)
 {
-    std::vector<std::string> out;
+    Sent out;
     int cc = 110;
     for (int a : address)
-    {
-        out.push_back(toHex({(juce::uint8)status, (juce::uint8)cc++, (juce::uint8)a}).toStdString());
-    }
-    out.push_back(toHex({(juce::uint8)status, 118, (juce::uint8)high}).toStdString());
-    out.push_back(toHex({(juce::uint8)status, 119, (juce::uint8)low}).toStdString());
+        out.push_back(toHex({(juce::uint8)status, (juce::uint8)cc++, (juce::uint8)a}));
+    out.push_back(toHex({(juce::uint8)status, 118, (juce::uint8)high}));
+    out.push_back(toHex({(juce::uint8)status, 119, (juce::uint8)low}));
     return out;
 }
 } // namespace
@@ -159,23 +99,23 @@ TEST_F(LiveLink, LevelAndPanReachTheInstrumentAsAddressedParameters)
 {
     // "Level" of channel 3 at -12.
     state->setHostParameter(2 * 16 + 10, -12, false);
-    EXPECT_EQ(receivedAfter(7), addressedRun(0xB2, {1, 0, 1, 0, 20}, 63, 116));
-    EXPECT_EQ(sim->instrument().live().parameter({2, 1, 0, 1, 0, 20}), -12);
+    EXPECT_EQ(link->sent(7), addressedRun(0xB2, {1, 0, 1, 0, 20}, 63, 116));
+    EXPECT_EQ(instrument().live().parameter({2, 1, 0, 1, 0, 20}), -12);
     EXPECT_EQ(state->getHostParameter(2 * 16 + 10), -12);
-    EXPECT_EQ(takeChanges(), (std::vector<std::pair<int, int>>{{42, -12}}));
-    settle();
+    EXPECT_EQ(link->changes(), (std::vector<std::pair<int, int>>{{42, -12}}));
+    link->forget();
 
     // "Pan" of channel 1 at -64: controller 10 first, then the run.
     state->setHostParameter(9, -64, false);
     auto expected = addressedRun(0xB0, {1, 0, 1, 0, 22}, 63, 64);
     expected.insert(expected.begin(), "B0 0A 00");
-    EXPECT_EQ(receivedAfter(8), expected);
-    EXPECT_EQ(sim->instrument().live().controller(0, 10), 0);
-    EXPECT_EQ(sim->instrument().live().parameter({0, 1, 0, 1, 0, 22}), -64);
-    settle();
+    EXPECT_EQ(link->sent(8), expected);
+    EXPECT_EQ(instrument().live().controller(0, 10), 0);
+    EXPECT_EQ(instrument().live().parameter({0, 1, 0, 1, 0, 22}), -64);
+    link->forget();
 
     state->setHostParameter(9, 30, false);
-    EXPECT_EQ(receivedAfter(8)[0], "B0 0A 5D");
+    EXPECT_EQ(link->sent(8)[0], "B0 0A 5D");
 }
 
 TEST_F(LiveLink, EveryChannelParameterByItsAddress)
@@ -192,10 +132,10 @@ TEST_F(LiveLink, EveryChannelParameterByItsAddress)
     for (const auto& c : cases)
     {
         state->setHostParameter(4 * 16 + c.k, c.value, false);
-        receivedAfter(7);
-        EXPECT_EQ(sim->instrument().live().parameter(c.address), c.value) << c.k;
-        EXPECT_EQ(withoutMarkers(sim->instrument().received()).size(), 7u) << c.k;
-        settle();
+        const auto sent = link->sent(7);
+        EXPECT_EQ(instrument().live().parameter(c.address), c.value) << c.k;
+        EXPECT_EQ(sent.size(), 7u) << c.k;
+        link->forget();
     }
 }
 
@@ -204,38 +144,38 @@ TEST_F(LiveLink, SelectsAndGlobals)
     loadPrograms({{1234, program("Twelve Thirty Four", {})}});
 
     state->setHostParameter(4 * 16 + 11, 1234, false);
-    EXPECT_EQ(receivedAfter(1), (std::vector<std::string>{"F0 07 41 01 00 20 04 09 52 F7"}));
-    EXPECT_EQ(sim->instrument().getChannelProgram(4), 1234);
+    EXPECT_EQ(link->sent(1), (Sent{"F0 07 41 01 00 20 04 09 52 F7"}));
+    EXPECT_EQ(instrument().getChannelProgram(4), 1234);
     EXPECT_EQ(state->getChannelProgram(4), 1234);
     EXPECT_EQ(model().programEdit(4).name().trimEnd(), "Twelve Thirty Four");
-    settle();
+    link->forget();
 
     state->setHostParameter(2304, 300, false);
-    EXPECT_EQ(receivedAfter(1), (std::vector<std::string>{"F0 07 41 01 00 11 02 2C F7"}));
-    EXPECT_EQ(sim->instrument().live().multi(), 300);
-    settle();
+    EXPECT_EQ(link->sent(1), (Sent{"F0 07 41 01 00 11 02 2C F7"}));
+    EXPECT_EQ(instrument().live().multi(), 300);
+    link->forget();
 
     state->setHostParameter(2305, 2, false);
-    EXPECT_EQ(receivedAfter(7), addressedRun(0xB0, {12, 0, 0, 0, 11}, 64, 2));
-    settle();
+    EXPECT_EQ(link->sent(7), addressedRun(0xB0, {12, 0, 0, 0, 11}, 64, 2));
+    link->forget();
     state->setHostParameter(2305, 3, false); // no message for other modes
     state->setHostParameter(2306, 5, false); // the overrides send nothing
     state->setHostParameter(2307, 1, false);
     state->setHostParameter(2311, 9, false);
 
     state->selectInstrumentChannel(9);
-    EXPECT_EQ(receivedAfter(1), (std::vector<std::string>{"F0 07 41 01 00 40 09 F7"}));
-    EXPECT_EQ(sim->instrument().live().currentChannel(), 9);
-    settle();
+    EXPECT_EQ(link->sent(1), (Sent{"F0 07 41 01 00 40 09 F7"}));
+    EXPECT_EQ(instrument().live().currentChannel(), 9);
+    link->forget();
     state->selectInstrumentChannel(16); // out of range: the channel kept is the one sent
-    EXPECT_EQ(receivedAfter(1), (std::vector<std::string>{"F0 07 41 01 00 40 0F F7"}));
+    EXPECT_EQ(link->sent(1), (Sent{"F0 07 41 01 00 40 0F F7"}));
     EXPECT_EQ(state->getCurrentChannel(), 16);
-    settle();
+    link->forget();
 
     // A controller row is a plain controller on its channel.
     state->setHostParameter(256 + 3 * 128 + 74, 99, false);
-    EXPECT_EQ(receivedAfter(1), (std::vector<std::string>{"B3 4A 63"}));
-    EXPECT_EQ(sim->instrument().live().controller(3, 74), 99);
+    EXPECT_EQ(link->sent(1), (Sent{"B3 4A 63"}));
+    EXPECT_EQ(instrument().live().controller(3, 74), 99);
     EXPECT_EQ(state->getHostParameter(2311), 9);
 }
 
@@ -243,11 +183,10 @@ TEST_F(LiveLink, ParametersThatSendNothingAreStillStoredAndPosted)
 {
     for (int k : {2, 5, 8, 12, 13, 14, 15})
         state->setHostParameter(6 * 16 + k, 1, false);
-    flushToInstrument();
-    EXPECT_TRUE(withoutMarkers(sim->instrument().received()).empty());
+    EXPECT_TRUE(link->sent().empty());
     for (int k : {2, 5, 8, 12, 13, 14, 15})
         EXPECT_EQ(state->getHostParameter(6 * 16 + k), 1) << k;
-    EXPECT_EQ(takeChanges().size(), 7u);
+    EXPECT_EQ(link->changes().size(), 7u);
 }
 
 TEST_F(LiveLink, NothingIsSentWhileTheOutputIsClosedOrTheVersionMismatches)
@@ -259,17 +198,16 @@ TEST_F(LiveLink, NothingIsSentWhileTheOutputIsClosedOrTheVersionMismatches)
     EXPECT_EQ(state->getHostParameter(2 * 16 + 10), -12);
 
     state->getOutput().open(1);
-    sim->sendFromInstrument(hex("F0 7E 00 06 02 07 41 00 02 00 F7")); // another member code
+    link->port().sendFromInstrument(hex("F0 7E 00 06 02 07 41 00 02 00 F7")); // another member code
     ASSERT_TRUE(waitFor([&] { return state->isVersionMismatch(); }));
-    settle();
+    link->forget();
     state->setHostParameter(2 * 16 + 10, -20, false);
     state->setHostParameter(2304, 300, false);
     state->setHostParameter(256, 5, false);
     state->sendAddressedComposed(3, 0, 1, 0, 1, 0, 2, 1);
     state->selectInstrumentChannel(6);
     EXPECT_EQ(state->getCurrentChannel(), 7);
-    flushToInstrument();
-    EXPECT_TRUE(withoutMarkers(sim->instrument().received()).empty());
+    EXPECT_TRUE(link->sent().empty());
     EXPECT_EQ(state->getHostParameter(2304), 300);
 }
 
@@ -288,28 +226,28 @@ TEST_F(LiveLink, ChannelProgramDerivesTheMixingParameters)
 
     state->setHostParameter(3 * 16 + 12, 1, false); // "Solo" keeps its value
     state->setHostParameter(3 * 16 + 2, 1, false);  // as does "FX Alloc"
-    settle();
+    link->forget();
     state->setHostParameter(3 * 16 + 11, 7, false);
     const int expected[16] = {301, 1, 1, 302, 90, 1, 303, 45, 0, -30, -20, 7, 1, 0, 0, 0};
     for (int k = 0; k < 16; ++k)
         EXPECT_EQ(state->getHostParameter(3 * 16 + k), expected[k]) << k;
     // Only the program change is posted and sent; the derived values are not.
-    EXPECT_EQ(takeChanges(), (std::vector<std::pair<int, int>>{{3 * 16 + 11, 7}}));
-    EXPECT_EQ(receivedAfter(1), (std::vector<std::string>{"F0 07 41 01 00 20 03 00 07 F7"}));
-    settle();
+    EXPECT_EQ(link->changes(), (std::vector<std::pair<int, int>>{{3 * 16 + 11, 7}}));
+    EXPECT_EQ(link->sent(1), (Sent{"F0 07 41 01 00 20 03 00 07 F7"}));
+    link->forget();
 
     // The same program again: nothing reloads, the select is still sent.
     model().programEdit(3).setByte(80, 5);
     state->setHostParameter(3 * 16 + 11, 7, false);
     EXPECT_EQ(model().programEdit(3).view().s8(80), 5);
-    EXPECT_EQ(receivedAfter(1).size(), 1u);
-    settle();
+    EXPECT_EQ(link->sent(1).size(), 1u);
+    link->forget();
 
     // A program missing from the bank: the buffer stays, the ID is recorded and sent.
     state->setHostParameter(3 * 16 + 11, 99, false);
     EXPECT_EQ(state->getChannelProgram(3), 99);
     EXPECT_EQ(model().programEdit(3).name().trimEnd(), "Derived");
-    EXPECT_EQ(receivedAfter(1), (std::vector<std::string>{"F0 07 41 01 00 20 03 00 63 F7"}));
+    EXPECT_EQ(link->sent(1), (Sent{"F0 07 41 01 00 20 03 00 63 F7"}));
 }
 
 TEST_F(LiveLink, ControllerListsTakeEachControllerOnce)
@@ -385,62 +323,61 @@ TEST_F(LiveLink, ComposedSendsEditTheBufferAndSendTheComposedValue)
 {
     loadPrograms({{20, program("Composed", {})}});
     state->setHostParameter(11, 20, false);
-    settle();
+    link->forget();
     auto& edit = model().programEdit(0);
     edit.setByte(61, 0b00001);
     edit.setByte(111, 0x80 | 30);
 
     // "Globals" on: bit 2 of byte 61; the whole byte goes out.
     state->sendAddressedComposed(3, 0, 1, 0, 1, 0, 2, 1);
-    EXPECT_EQ(receivedAfter(7), addressedRun(0xB0, {1, 0, 1, 0, 2}, 64, 5));
+    EXPECT_EQ(link->sent(7), addressedRun(0xB0, {1, 0, 1, 0, 2}, 64, 5));
     EXPECT_EQ(edit.view().u8(61), 0b00101);
-    settle();
+    link->forget();
     // ...and off again.
     state->sendAddressedComposed(3, 0, 1, 0, 1, 0, 2, 0);
-    EXPECT_EQ(receivedAfter(7), addressedRun(0xB0, {1, 0, 1, 0, 2}, 64, 1));
+    EXPECT_EQ(link->sent(7), addressedRun(0xB0, {1, 0, 1, 0, 2}, 64, 1));
     EXPECT_EQ(edit.view().u8(61), 0b00001);
-    settle();
+    link->forget();
 
     // Aux 1 send level keeps the post flag.
     state->sendAddressedComposed(1, 0, 1, 0, 5, 0, 2, 100);
-    EXPECT_EQ(receivedAfter(7), addressedRun(0xB0, {1, 0, 5, 0, 2}, 65, 100));
+    EXPECT_EQ(link->sent(7), addressedRun(0xB0, {1, 0, 5, 0, 2}, 65, 100));
     EXPECT_EQ(edit.view().u8(111), 0x80 | 100);
-    EXPECT_EQ(sim->instrument().live().parameter({0, 1, 0, 5, 0, 2}), 0x80 | 100);
-    settle();
+    EXPECT_EQ(instrument().live().parameter({0, 1, 0, 5, 0, 2}), 0x80 | 100);
+    link->forget();
 
     // Pitch bend range down is sent negated; variant 0 sends the value as it is.
     state->sendAddressedComposed(6, 2, 1, 0, 1, 0, 19, 2);
-    receivedAfter(7);
-    EXPECT_EQ(sim->instrument().live().parameter({2, 1, 0, 1, 0, 19}), -2);
-    settle();
+    link->sent(7);
+    EXPECT_EQ(instrument().live().parameter({2, 1, 0, 1, 0, 19}), -2);
+    link->forget();
     state->sendAddressedComposed(0, 2, 1, 0, 1, 0, 19, 2);
-    receivedAfter(7);
-    EXPECT_EQ(sim->instrument().live().parameter({2, 1, 0, 1, 0, 19}), 2);
+    link->sent(7);
+    EXPECT_EQ(instrument().live().parameter({2, 1, 0, 1, 0, 19}), 2);
 }
 
 TEST_F(LiveLink, InstrumentControllersAndProgramChangesUpdateTheHostParametersWithoutEcho)
 {
     loadPrograms({{135, program("One Three Five", {})}, {3, program("Three", {})}});
 
-    sim->userMovesSlider(2, 74, 90);
+    link->port().userMovesSlider(2, 74, 90);
     ASSERT_TRUE(waitFor([&] { return state->getHostParameter(256 + 2 * 128 + 74) == 90; }));
-    EXPECT_EQ(takeChanges(), (std::vector<std::pair<int, int>>{{256 + 2 * 128 + 74, 90}}));
-    EXPECT_EQ(takeEvents(), (std::vector<int>{0x0B000000 + 2 * 0x100000 + 74 * 128 + 90}));
+    EXPECT_EQ(link->changes(), (std::vector<std::pair<int, int>>{{256 + 2 * 128 + 74, 90}}));
+    EXPECT_EQ(link->events(), (std::vector<int>{0x0B000000 + 2 * 0x100000 + 74 * 128 + 90}));
 
     // A program change 7 on channel 2 after bank select LSB 1 loads program 135.
-    sim->userSelectsProgram(1, 135);
+    link->port().userSelectsProgram(1, 135);
     ASSERT_TRUE(waitFor([&] { return state->getHostParameter(16 + 11) == 135; }));
     EXPECT_EQ(model().programEdit(1).name().trimEnd(), "One Three Five");
     EXPECT_EQ(state->getChannelProgram(1), 135);
-    EXPECT_EQ(takeEvents(), (std::vector<int>{0x0C000000 + 1 * 0x100000 + 135}));
+    EXPECT_EQ(link->events(), (std::vector<int>{0x0C000000 + 1 * 0x100000 + 135}));
 
     // The modulation wheel only posts its event.
-    sim->userMovesSlider(0, 1, 64);
-    ASSERT_TRUE(waitFor([&] { return !takeEvents().empty(); }));
+    link->port().userMovesSlider(0, 1, 64);
+    ASSERT_TRUE(waitFor([&] { return !link->events().empty(); }));
     EXPECT_EQ(state->getHostParameter(256 + 1), 0);
 
-    flushToInstrument();
-    EXPECT_TRUE(withoutMarkers(sim->instrument().received()).empty())
+    EXPECT_TRUE(link->sent().empty())
         << "nothing is echoed to the instrument";
 }
 
@@ -449,7 +386,7 @@ TEST_F(LiveLink, ReconcileReloadsChannelsWhoseMasterProgramDiffers)
     loadPrograms({{1, program("One", {})}, {40, program("Forty", {})}, {41, program("Forty One", {})}});
     state->setHostParameter(2 * 16 + 11, 40, false);
     state->setHostParameter(3 * 16 + 11, 0, false); // counts as 1
-    settle();
+    link->forget();
 
     // Master block 3 as the instrument reports it: entry i's program at 8 * i + 2.
     juce::MemoryBlock block3(200, true);
@@ -466,9 +403,8 @@ TEST_F(LiveLink, ReconcileReloadsChannelsWhoseMasterProgramDiffers)
     EXPECT_EQ(model().programEdit(5).name().trimEnd(), "Forty One");
     EXPECT_EQ(model().programEdit(2).view().s8(80), 9) << "an equal channel is not reloaded";
     EXPECT_EQ(state->getHostParameter(3 * 16 + 11), 0) << "0 counts as 1";
-    EXPECT_EQ(takeChanges(), (std::vector<std::pair<int, int>>{{5 * 16 + 11, 41}}));
-    flushToInstrument();
-    EXPECT_TRUE(withoutMarkers(sim->instrument().received()).empty()) << "nothing is sent back";
+    EXPECT_EQ(link->changes(), (std::vector<std::pair<int, int>>{{5 * 16 + 11, 41}}));
+    EXPECT_TRUE(link->sent().empty()) << "nothing is sent back";
 
     // A block too short to name a channel's program leaves that channel alone.
     model().master().replaceBlock(3, juce::MemoryBlock(20, true));
@@ -504,28 +440,27 @@ TEST_F(LiveLink, AppliedHostProgramBlockIsSentAgain)
                                           {2310, 1},          {2311, 100}};
     for (auto [index, value] : values)
         EXPECT_EQ(state->getHostParameter(index), value) << index;
-    flushToInstrument();
-    EXPECT_TRUE(withoutMarkers(sim->instrument().received()).empty()) << "applying sends nothing";
+    EXPECT_TRUE(link->sent().empty()) << "applying sends nothing";
 
     state->resendAppliedState();
-    auto sent = receivedAfter(7 + 1 + 16);
+    auto sent = link->sent(7 + 1 + 16);
     ASSERT_EQ(sent.size(), 24u);
-    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 7),
+    EXPECT_EQ(Sent(sent.begin(), sent.begin() + 7),
               addressedRun(0xB0, {12, 0, 0, 0, 11}, 64, 2));
     EXPECT_EQ(sent[7], "F0 07 41 01 00 11 02 2C F7");
     EXPECT_EQ(sent[8], "F0 07 41 01 00 20 00 00 02 F7");
     EXPECT_EQ(sent[8 + 4], "F0 07 41 01 00 20 04 03 74 F7");
     EXPECT_EQ(model().programEdit(4).name().trimEnd(), "Five Hundred");
-    const auto events = takeEvents();
+    const auto events = link->events();
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back(), 0x0B000000);
 
     // Program mode: no multi select; a zero mode counts as program mode.
     b[58] = 0;
     state->applyHostProgramBlock(block.getData(), block.getSize());
-    settle();
+    link->forget();
     state->resendAppliedState();
-    sent = receivedAfter(7 + 16);
+    sent = link->sent(7 + 16);
     EXPECT_EQ(sent.size(), 23u);
     EXPECT_EQ(state->getHostParameter(2305), 1);
 

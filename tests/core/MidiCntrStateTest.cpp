@@ -1,128 +1,98 @@
 #include "core/MidiCntrState.h"
 #include "model/FIFO_Class.h"
 #include "model/UserFiles.h"
+#include "support/PageHarness.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace toren::test;
 
+// The central state on an instrument that answers nothing by itself: the
+// tests play its part and hand over its messages.
 namespace
 {
 const char* torenReply = "F0 7E 00 06 02 07 41 00 01 00 01 00 09 00 F7";
-
-struct Link
-{
-    PortListGuard guard;
-    std::shared_ptr<RecordingPort> port = RecordingPort::create("instrument");
-    std::unique_ptr<MidiCntrState> state;
-
-    Link()
-    {
-        MidiPortRegistry::addVirtualPort(port->makePort());
-        state = std::make_unique<MidiCntrState>();
-        state->openInput(1);
-        state->getOutput().open(1);
-    }
-
-    // As the input thread hands a message over; then the message thread
-    // handles it.
-    void receive(const char* text)
-    {
-        port->deliver(hex(text));
-        state->processPendingInput();
-    }
-
-    std::vector<int> events()
-    {
-        juce::Array<int> codes;
-        juce::Array<juce::int64> changes;
-        state->takeEvents(codes, changes);
-        return std::vector<int>(codes.begin(), codes.end());
-    }
-};
 } // namespace
 
 TEST(MidiCntrState, IdentityReplyNamesTheInstrumentAndAsksForItsPrograms)
 {
-    Link link;
-    link.state->requestIdentity();
-    EXPECT_FALSE(link.state->isIdentified());
-    ASSERT_TRUE(waitFor([&] { return !link.port->messages().empty(); }));
-    EXPECT_EQ(toHex(link.port->messages()[0]), "F0 7E 7F 06 01 F7");
-    link.port->clear();
+    LinkedState link(SimulatedLink::silent());
+    link.state().requestIdentity();
+    EXPECT_FALSE(link.state().isIdentified());
+    const auto request = link.sent(1);
+    ASSERT_FALSE(request.empty());
+    EXPECT_EQ(request[0], "F0 7E 7F 06 01 F7");
 
-    link.receive(torenReply);
-    EXPECT_TRUE(link.state->isIdentified());
-    EXPECT_EQ(link.state->getDeviceName(), "QUELLMAR TOREN");
-    EXPECT_FALSE(link.state->isVersionMismatch());
+    link.receive(hex(torenReply));
+    EXPECT_TRUE(link.state().isIdentified());
+    EXPECT_EQ(link.state().getDeviceName(), "QUELLMAR TOREN");
+    EXPECT_FALSE(link.state().isVersionMismatch());
     EXPECT_EQ(link.events(), (std::vector<int>{0x04000000, 0x03000000}));
     // "Level" of channel 16 at -1, then the request for master block 3.
-    ASSERT_TRUE(waitFor([&] { return link.port->messages().size() >= 8; }));
-    const auto sent = link.port->messages();
+    const auto sent = link.sent(8);
+    ASSERT_GE(sent.size(), 8u);
     const char* level[] = {"BF 6E 01", "BF 6F 00", "BF 70 01", "BF 71 00",
                            "BF 72 14", "BF 76 3F", "BF 77 7F"};
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(toHex(sent[(size_t)i]), level[i]);
-    EXPECT_EQ(toHex(sent[7]), "F0 07 41 01 00 04 00 00 00 03 00 00 F7");
+        EXPECT_EQ(sent[(size_t)i], level[i]);
+    EXPECT_EQ(sent[7], "F0 07 41 01 00 04 00 00 00 03 00 00 F7");
 }
 
 TEST(MidiCntrState, VersionMismatchStaysAndSilencesLiveParameters)
 {
-    Link link;
-    link.receive("F0 7E 00 06 02 07 41 00 02 00 F7");
-    EXPECT_EQ(link.state->getDeviceName(), "Connected - Device Unknown");
-    EXPECT_TRUE(link.state->isVersionMismatch());
-    link.receive(torenReply);
-    EXPECT_EQ(link.state->getDeviceName(), "QUELLMAR TOREN");
-    EXPECT_TRUE(link.state->isVersionMismatch()) << "never cleared while running";
+    LinkedState link(SimulatedLink::silent());
+    link.receive(hex("F0 7E 00 06 02 07 41 00 02 00 F7"));
+    EXPECT_EQ(link.state().getDeviceName(), "Connected - Device Unknown");
+    EXPECT_TRUE(link.state().isVersionMismatch());
+    link.receive(hex(torenReply));
+    EXPECT_EQ(link.state().getDeviceName(), "QUELLMAR TOREN");
+    EXPECT_TRUE(link.state().isVersionMismatch()) << "never cleared while running";
 
-    ASSERT_TRUE(flushOutput(link.state->getOutput(), [&] { return endsWithMarker(link.port->messages()); }));
-    link.port->clear();
-    link.state->sendAddressed(2, 1, 0, 1, 0, 20, -12);
-    ASSERT_TRUE(flushOutput(link.state->getOutput(), [&] { return endsWithMarker(link.port->messages()); }));
-    EXPECT_TRUE(withoutMarkers(link.port->messages()).empty());
+    link.forget();
+    link.state().sendAddressed(2, 1, 0, 1, 0, 20, -12);
+    EXPECT_TRUE(link.sent().empty());
 }
 
 TEST(MidiCntrState, DispatchRoutesInstrumentMessages)
 {
-    Link link;
-    auto& mailbox = link.state->deviceModel().mailbox();
+    LinkedState link(SimulatedLink::silent());
+    auto& mailbox = link.state().deviceModel().mailbox();
 
     // Object messages from any device ID reach the mailbox without their 0xF0.
-    link.receive("F0 07 41 01 05 5A 05 00 0A 01 00 08 F7");
+    link.receive(hex("F0 07 41 01 05 5A 05 00 0A 01 00 08 F7"));
     EXPECT_EQ(mailbox.getState(), 2012);
     EXPECT_EQ(toHex(bytesOf(mailbox.takeMessage())), "07 41 01 05 5A 05 00 0A 01 00 08 F7");
 
     // Other manufacturers' and families' SysEx is dropped.
-    link.receive("F0 43 41 02 00 5A 01 F7");
-    link.receive("F0 07 42 01 00 5A 01 F7");
+    link.receive(hex("F0 43 41 02 00 5A 01 F7"));
+    link.receive(hex("F0 07 42 01 00 5A 01 F7"));
     EXPECT_EQ(toHex(bytesOf(mailbox.takeMessage())), "07 41 01 05 5A 05 00 0A 01 00 08 F7");
 
     // In transfer mode every instrument message goes to the mailbox.
-    link.state->setTransferMode(true);
-    link.receive("F0 07 41 01 00 02 00 00 03 01 05 01 00 F7");
+    link.state().setTransferMode(true);
+    link.receive(hex("F0 07 41 01 00 02 00 00 03 01 05 01 00 F7"));
     EXPECT_EQ(toHex(bytesOf(mailbox.takeMessage())), "07 41 01 00 02 00 00 03 01 05 01 00 F7");
 }
 
 TEST(MidiCntrState, SysExInPiecesIsDispatchedOnce)
 {
-    Link link;
-    link.receive("F0 7E 00 06");
-    link.receive("02 07 41 00");
-    EXPECT_FALSE(link.state->isIdentified());
-    link.receive("01 00 F7");
-    EXPECT_TRUE(link.state->isIdentified());
+    LinkedState link(SimulatedLink::silent());
+    link.receive(hex("F0 7E 00 06"));
+    link.receive(hex("02 07 41 00"));
+    EXPECT_FALSE(link.state().isIdentified());
+    link.receive(hex("01 00 F7"));
+    EXPECT_TRUE(link.state().isIdentified());
     EXPECT_EQ(link.events(), (std::vector<int>{0x03000000}));
 
     // A continuation with nothing pending is ignored.
-    link.receive("01 02 03 F7");
+    link.receive(hex("01 02 03 F7"));
     EXPECT_TRUE(link.events().empty());
 }
 
 TEST(MidiCntrState, IncomingChannelMessagesPostEvents)
 {
-    Link link;
+    LinkedState link(SimulatedLink::silent());
     struct Case
     {
         const char* message;
@@ -143,24 +113,24 @@ TEST(MidiCntrState, IncomingChannelMessagesPostEvents)
     };
     for (const auto& c : cases)
     {
-        link.receive(c.message);
+        link.receive(hex(c.message));
         EXPECT_EQ(link.events(), c.events) << c.message;
     }
 }
 
 TEST(MidiCntrState, AnswerDuringScanStoresThePortsThatAnswered)
 {
-    Link link;
-    link.state->setCandidatePorts(1, 1);
-    link.receive(torenReply);
-    EXPECT_EQ(link.state->settings().get(SettingsList::Entry::midiInput), "-1")
+    LinkedState link(SimulatedLink::silent());
+    link.state().setCandidatePorts(1, 1);
+    link.receive(hex(torenReply));
+    EXPECT_EQ(link.state().settings().get(SettingsList::Entry::midiInput), "-1")
         << "not scanning: settings untouched";
 
-    link.state->setScanFlag(true);
-    link.state->setCandidatePorts(3, 4);
-    link.receive(torenReply);
-    EXPECT_EQ(link.state->settings().get(SettingsList::Entry::midiInput), "3");
-    EXPECT_EQ(link.state->settings().get(SettingsList::Entry::midiOutput), "4");
+    link.state().setScanFlag(true);
+    link.state().setCandidatePorts(3, 4);
+    link.receive(hex(torenReply));
+    EXPECT_EQ(link.state().settings().get(SettingsList::Entry::midiInput), "3");
+    EXPECT_EQ(link.state().settings().get(SettingsList::Entry::midiOutput), "4");
     const auto saved =
         UserFiles::decodeSettings(UserFiles::libraryFile("queliptoren.dat").loadFileAsString());
     EXPECT_EQ(saved[1], "3");

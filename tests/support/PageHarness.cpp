@@ -1,12 +1,45 @@
 #include "support/PageHarness.h"
 
+#include "core/CentralEvent.h"
 #include "model/UserFiles.h"
 #include "ui/widgets/QuelCont.h"
 #include "ui/widgets/StsBut.h"
 #include "ui/widgets/StsCont.h"
 
+#include <algorithm>
+#include <atomic>
+
 namespace toren::test
 {
+namespace
+{
+// What flush() sends behind everything else: active sensing, which the
+// system itself never sends.
+const Bytes marker{0xFE};
+} // namespace
+
+bool runPosted(int timeoutMs)
+{
+    // Shared, so that a marker that runs after a timeout writes nothing gone.
+    auto ran = std::make_shared<std::atomic<bool>>(false);
+    juce::MessageManager::callAsync([ran] { *ran = true; });
+    return waitFor([ran] { return ran->load(); }, timeoutMs);
+}
+
+void removeBankFiles()
+{
+    for (const auto& f : UserFiles::libraryFolder().findChildFiles(juce::File::findFiles, false, "TRN_*.dat"))
+        f.deleteFile();
+}
+
+std::vector<juce::String> hexOf(const std::vector<Bytes>& messages)
+{
+    std::vector<juce::String> out;
+    for (const auto& m : messages)
+        out.push_back(toHex(m));
+    return out;
+}
+
 // ---- The simulated instrument ---------------------------------------------------------
 
 const SimulatedLink::Options& SimulatedLink::defaults()
@@ -15,59 +48,168 @@ const SimulatedLink::Options& SimulatedLink::defaults()
     return options;
 }
 
+SimulatedLink::Options SimulatedLink::silent()
+{
+    Options options;
+    options.faults.silent = true;
+    return options;
+}
+
 SimulatedLink::SimulatedLink(const Options& options)
 {
     TorenSimulator::Identity identity;
     if (TorenSimulator::identityForModel(options.model, identity))
         sim->instrument().setIdentity(identity);
+    else
+        ADD_FAILURE() << "no simulated model " << options.model;
     sim->setFaults(options.faults);
     MidiPortRegistry::addVirtualPort(sim->makePort());
-    if (options.openPorts)
-    {
-        // The simulator is the only port: port number 1 on both sides.
-        auto settings = UserFiles::defaultSettings();
-        settings.set(1, "1");
-        settings.set(2, "1");
-        EXPECT_TRUE(UserFiles::saveSettings(settings));
-    }
 }
 
-SimulatedLink::~SimulatedLink() = default;
+SimulatedLink::~SimulatedLink()
+{
+    // No answer is on its way when the port list is cleared for the next test.
+    sim->waitUntilIdle(2000);
+}
 
-std::vector<Bytes> SimulatedLink::received()
+void SimulatedLink::connect(MidiCntrState& state)
+{
+    state.openInput(1);
+    state.getOutput().open(1);
+    EXPECT_TRUE(state.isInputOpen() && state.getOutput().isOpen()) << "the simulator's ports did not open";
+}
+
+void SimulatedLink::nameInSettings()
+{
+    auto settings = UserFiles::defaultSettings();
+    settings.set(1, "1");
+    settings.set(2, "1");
+    EXPECT_TRUE(UserFiles::saveSettings(settings));
+}
+
+bool SimulatedLink::deliver(const Bytes& message)
+{
+    sim->sendFromInstrument(message);
+    return settle();
+}
+
+bool SimulatedLink::settle()
+{
+    return sim->waitUntilIdle(3000);
+}
+
+size_t SimulatedLink::markersArrived() const
 {
     const auto all = sim->instrument().received();
-    std::vector<Bytes> out;
-    for (size_t i = seen; i < all.size(); ++i)
-        if (all[i] != Bytes{0xFE})
-            out.push_back(all[i]);
-    seen = all.size();
-    return out;
-}
-
-std::vector<juce::String> SimulatedLink::receivedHex()
-{
-    std::vector<juce::String> out;
-    for (const auto& m : received())
-        out.push_back(toHex(m));
-    return out;
-}
-
-void SimulatedLink::forget()
-{
-    seen = sim->instrument().received().size();
+    return static_cast<size_t>(std::count(all.begin(), all.end(), marker));
 }
 
 bool SimulatedLink::flush(MIDI_OUT_Control& output)
 {
-    // Waits for a marker behind everything queued, not for a guessed time.
-    const auto before = sim->instrument().received().size();
-    return flushOutput(output,
-                       [this, before]
-                       {
-                           const auto all = sim->instrument().received();
-                           return all.size() > before && endsWithMarker(all);
-                       });
+    // Counted, not "the last message is a marker": something sent after the
+    // marker (an identity poll) must not hide it, and an earlier marker must
+    // not stand in for it. The output keeps its order, so when this marker
+    // has arrived, everything sent before it has too.
+    const auto expected = markersArrived() + 1;
+    return flushOutput(output, [this, expected] { return markersArrived() >= expected; });
+}
+
+std::vector<Bytes> SimulatedLink::take(MIDI_OUT_Control& output, size_t atLeast)
+{
+    std::vector<Bytes> out;
+    const auto collect = [this, &out]
+    {
+        const auto all = sim->instrument().received();
+        for (size_t i = seen; i < all.size(); ++i)
+            if (all[i] != marker)
+                out.push_back(all[i]);
+        seen = std::max(seen, all.size());
+    };
+    if (atLeast > 0)
+        waitFor(
+            [&]
+            {
+                collect();
+                return out.size() >= atLeast;
+            });
+    EXPECT_TRUE(flush(output));
+    EXPECT_TRUE(settle());
+    collect();
+    return out;
+}
+
+void SimulatedLink::forget(MIDI_OUT_Control& output)
+{
+    EXPECT_TRUE(flush(output));
+    EXPECT_TRUE(settle());
+    sim->instrument().clearReceived();
+    sim->instrument().live().clearChanges();
+    seen = 0;
+}
+
+// ---- A central state on it ------------------------------------------------------------------
+
+LinkedState::LinkedState(const Options& options) : link(options)
+{
+    central = std::make_unique<MidiCntrState>();
+    if (options.openPorts)
+        link.connect(*central);
+}
+
+LinkedState::~LinkedState()
+{
+    // The state closes its ports (and saves its banks) while the link is there.
+    central.reset();
+}
+
+void LinkedState::receive(const Bytes& message)
+{
+    EXPECT_TRUE(link.deliver(message));
+    central->processPendingInput();
+}
+
+std::vector<Bytes> LinkedState::sentBytes(size_t atLeast)
+{
+    return link.take(central->getOutput(), atLeast);
+}
+
+std::vector<juce::String> LinkedState::sent(size_t atLeast)
+{
+    return hexOf(sentBytes(atLeast));
+}
+
+void LinkedState::takePosted()
+{
+    juce::Array<int> codes;
+    juce::Array<juce::int64> items;
+    central->takeEvents(codes, items);
+    postedEvents.insert(postedEvents.end(), codes.begin(), codes.end());
+    for (auto item : items)
+    {
+        const auto c = CentralEvent::decodeParameterChange(item);
+        postedChanges.emplace_back(c.index, (int)(juce::int16)(juce::uint16)(c.value & 0xFFFF));
+    }
+}
+
+std::vector<int> LinkedState::events()
+{
+    takePosted();
+    return std::exchange(postedEvents, {});
+}
+
+std::vector<std::pair<int, int>> LinkedState::changes()
+{
+    takePosted();
+    return std::exchange(postedChanges, {});
+}
+
+void LinkedState::forget()
+{
+    link.forget(central->getOutput());
+    central->processPendingInput();
+    takePosted();
+    postedEvents.clear();
+    postedChanges.clear();
 }
 
 // ---- Controls -------------------------------------------------------------------------------
@@ -164,21 +306,17 @@ void dragBy(juce::Component& control, float dx, float dy)
 
 // ---- One page --------------------------------------------------------------------------------
 
-PageHarness::PageHarness(const Options& options) : link(options)
+PageHarness::PageHarness(const Options& options) : LinkedState(options)
 {
-    central = std::make_unique<MidiCntrState>();
-    if (options.openPorts)
-    {
-        central->openInput(1);
-        central->getOutput().open(1);
-    }
     window.setSize(1024, 768);
     host.setAreas({16, 64, 992, 684}, window.getLocalBounds());
 }
 
 PageHarness::~PageHarness()
 {
-    // The pages go before the central state they read.
+    // Hidden while everything they may tell on hiding is still there; the
+    // host (declared after the session and window) deletes them next, and
+    // the central state and the link go last, with the base.
     host.hideExclusive();
 }
 
@@ -224,25 +362,16 @@ void PageHarness::pressId(int id)
 
 std::vector<PageRequest> PageHarness::requests()
 {
-    pump(30);
-    auto out = std::move(taken);
-    taken.clear();
-    return out;
-}
-
-std::vector<juce::String> PageHarness::sent()
-{
-    EXPECT_TRUE(link.flush(central->getOutput()));
-    return link.receivedHex();
+    EXPECT_TRUE(runPosted());
+    return std::exchange(taken, {});
 }
 
 void PageHarness::forget()
 {
-    pump(30);
+    EXPECT_TRUE(runPosted());
+    LinkedState::forget();
     taken.clear();
     requestCount = 0;
-    EXPECT_TRUE(link.flush(central->getOutput()));
-    link.forget();
 }
 
 void PageHarness::pageRequest(Page&, const PageRequest& request)
@@ -255,6 +384,8 @@ void PageHarness::pageRequest(Page&, const PageRequest& request)
 
 EditorHarness::EditorHarness(const Options& options) : link(options)
 {
+    if (options.openPorts)
+        link.nameInSettings();
     processor = std::make_unique<PlugSEAudioProcessor>();
     main = std::make_unique<MainComp>(*processor);
     main->setSize(1024, 768);
@@ -268,21 +399,24 @@ EditorHarness::~EditorHarness()
     processor.reset();
 }
 
-std::vector<juce::String> EditorHarness::sent()
+std::vector<juce::String> EditorHarness::sent(size_t atLeast)
 {
-    EXPECT_TRUE(link.flush(state().getOutput()));
-    return link.receivedHex();
+    auto out = link.take(state().getOutput(), atLeast);
+    EXPECT_TRUE(runPosted());
+    for (auto& m : link.take(state().getOutput()))
+        out.push_back(std::move(m));
+    return hexOf(out);
 }
 
 void EditorHarness::forget()
 {
-    EXPECT_TRUE(link.flush(state().getOutput()));
-    link.forget();
+    EXPECT_TRUE(runPosted());
+    link.forget(state().getOutput());
 }
 
 void EditorHarness::events()
 {
-    pump(20);
+    EXPECT_TRUE(runPosted());
     main->handleCentralStateEvents();
 }
 } // namespace toren::test

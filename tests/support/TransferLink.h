@@ -1,30 +1,27 @@
 #pragma once
 
 #include "core/BankObjectStore.h"
-#include "core/MidiCntrState.h"
-#include "sim/SimulatedInstrumentPort.h"
-#include "support/TestSupport.h"
-
-#include <memory>
+#include "support/PageHarness.h"
 
 namespace toren::test
 {
-// The central state connected to the simulated instrument through the real
-// port layer, for transfer tests.
-struct TransferLink
+// The central state on the simulated instrument, for transfer tests. The bank
+// files a link leaves are gone before the next one starts (a table of cases
+// may run several links in one test).
+struct TransferLink : LinkedState
 {
-    PortListGuard guard;
-    std::shared_ptr<SimulatedInstrumentPort> sim = SimulatedInstrumentPort::create();
-    std::unique_ptr<MidiCntrState> state;
-
     explicit TransferLink(const SimulatedInstrumentPort::Faults& faults = {});
-    ~TransferLink();
+    ~TransferLink() override;
 
-    TorenSimulator& instrument() { return sim->instrument(); }
     // The local record (name and body) of a kind and ID; empty when none.
     Bytes local(int kind, int id);
     void setLocal(int kind, int id, const Bytes& record);
     // Number of object requests the instrument received so far.
     int objectRequests();
+
+private:
+    // The options of the link, once no earlier bank file is left for the
+    // central state to load.
+    static Options withoutBankFiles(const SimulatedInstrumentPort::Faults& faults);
 };
 } // namespace toren::test

@@ -3,7 +3,6 @@
 #include "model/ObjProgramBankClass.h"
 #include "model/ObjectKinds.h"
 #include "model/UserFiles.h"
-#include "core/CentralEvent.h"
 #include "core/dialogs/PageCode.h"
 #include "support/ModelBuilders.h"
 #include "support/PageHarness.h"
@@ -50,46 +49,10 @@ struct MixerPage : ::testing::Test
         harness->add(PageCode::mixer, [this] { return std::make_unique<ChMixerComp>(*state); });
         mixer = dynamic_cast<ChMixerComp*>(&harness->show(PageCode::mixer));
         pump(20);
-        forget();
+        harness->forget();
     }
 
     void TearDown() override { harness.reset(); }
-
-    // Drops what was sent and posted so far.
-    void forget()
-    {
-        harness->forget();
-        takeChanges();
-    }
-
-    std::vector<std::pair<int, int>> takeChanges()
-    {
-        juce::Array<int> codes;
-        juce::Array<juce::int64> changes;
-        state->takeEvents(codes, changes);
-        std::vector<std::pair<int, int>> out;
-        for (auto item : changes)
-        {
-            const auto c = CentralEvent::decodeParameterChange(item);
-            out.emplace_back(c.index, (int)(juce::int16)(juce::uint16)(c.value & 0xFFFF));
-        }
-        return out;
-    }
-
-    // Messages sent to the instrument, as hex text.
-    std::vector<std::string> sent(size_t atLeast)
-    {
-        std::vector<std::string> out;
-        waitFor(
-            [&]
-            {
-                for (const auto& m : harness->sent())
-                    out.push_back(m.toStdString());
-                return out.size() >= atLeast;
-            },
-            2000);
-        return out;
-    }
 
     std::vector<EventWord> requests()
     {
@@ -198,9 +161,9 @@ TEST_F(MixerPage, DraggingALevelFaderSetsTheLevelAndSendsItsAddressedRun)
 
     // MIDI channel 3: the five address bytes, then the value -12 + 8192 in
     // two 7-bit groups.
-    EXPECT_EQ(sent(7), (std::vector<std::string>{"B2 6E 01", "B2 6F 00", "B2 70 01", "B2 71 00", "B2 72 14",
+    EXPECT_EQ(harness->sent(7), (std::vector<juce::String>{"B2 6E 01", "B2 6F 00", "B2 70 01", "B2 71 00", "B2 72 14",
                                                  "B2 76 3F", "B2 77 74"}));
-    EXPECT_EQ(takeChanges(), (std::vector<std::pair<int, int>>{{index, -12}}));
+    EXPECT_EQ(harness->changes(), (std::vector<std::pair<int, int>>{{index, -12}}));
     // A fader is not a chain box: it asks nothing of the main component.
     EXPECT_TRUE(requests().empty());
 }
@@ -295,7 +258,7 @@ TEST_F(MixerPage, DismissingTheValueMenuChangesAndSendsNothing)
     const int index = Table::channelIndex(5, Table::insert);
     state->hostParameters().setValue(index, 2);
     mixer->refreshAll();
-    forget();
+    harness->forget();
 
     int menusShown = 0;
     mixer->showMenu = [&](juce::PopupMenu, juce::Component& target, std::function<void(int)> done)
@@ -311,7 +274,7 @@ TEST_F(MixerPage, DismissingTheValueMenuChangesAndSendsNothing)
 
     EXPECT_EQ(state->getHostParameter(index), 2);
     EXPECT_EQ(shownValues(), before);
-    EXPECT_TRUE(takeChanges().empty());
+    EXPECT_TRUE(harness->changes().empty());
     EXPECT_TRUE(harness->sent().empty());
     // The box was touched all the same: its channel becomes the current one.
     EXPECT_EQ(requests(), (std::vector<EventWord>{{12, 0, 0, 5, 2}}));
@@ -323,7 +286,7 @@ TEST_F(MixerPage, PickingAChainFromTheMenuSetsAndSendsIt)
     const int index = Table::channelIndex(1, Table::aux1Chain);
     state->hostParameters().setValue(index, 1);
     mixer->refreshAll();
-    forget();
+    harness->forget();
 
     std::vector<std::pair<int, juce::String>> items;
     mixer->showMenu = [&](juce::PopupMenu menu, juce::Component&, std::function<void(int)> done)
@@ -342,7 +305,7 @@ TEST_F(MixerPage, PickingAChainFromTheMenuSetsAndSendsIt)
     EXPECT_EQ(cell(1, Table::aux1Chain).getValue(), 40);
     EXPECT_EQ(cell(1, Table::aux1Chain).getValueText().trimEnd(), "40 Tape Echo");
     // Aux 1 chain address 1 0 5 1 1, value 40 + 8192, on MIDI channel 2.
-    EXPECT_EQ(sent(7), (std::vector<std::string>{"B1 6E 01", "B1 6F 00", "B1 70 05", "B1 71 01", "B1 72 01",
+    EXPECT_EQ(harness->sent(7), (std::vector<juce::String>{"B1 6E 01", "B1 6F 00", "B1 70 05", "B1 71 01", "B1 72 01",
                                                  "B1 76 40", "B1 77 28"}));
     EXPECT_EQ(requests(), (std::vector<EventWord>{{12, 0, 3, 1, 40}}));
 }

@@ -3,7 +3,6 @@
 #include "model/ObjProgramBankClass.h"
 #include "model/ObjProgramEditClass.h"
 #include "model/ObjectBank.h"
-#include "model/UserFiles.h"
 #include "core/dialogs/PageCode.h"
 #include "support/ModelBuilders.h"
 #include "support/PageHarness.h"
@@ -23,14 +22,6 @@ namespace
 {
 const juce::Rectangle<int> contentArea{16, 64, 992, 684};
 constexpr int programParameter = 11;
-
-// Banks are saved when a central state ends; every test starts again from
-// the factory banks.
-void removeBankFiles()
-{
-    for (const auto& f : UserFiles::libraryFolder().findChildFiles(juce::File::findFiles, false, "TRN_*.dat"))
-        f.deleteFile();
-}
 
 // Stores a program into a framed slot of the bank (user slots are framed empty).
 void storeProgram(ObjectBank& bank, int id, const std::string& name, int category)
@@ -472,14 +463,11 @@ TEST(ProgramSelectionPick, APickBecomesTheChannelsProgramAndIsSentOnce)
     for (const auto way : {Way::clickRow, Way::typeAndEnter, Way::stepToIt})
     {
         SCOPED_TRACE(static_cast<int>(way));
-        PortListGuard guard;
         removeBankFiles();
-        auto port = RecordingPort::create("instrument");
-        MidiPortRegistry::addVirtualPort(port->makePort());
         {
-            PlugSEAudioProcessor processor;
-            auto& state = processor.getCentralState();
-            state.getOutput().open(1);
+            // An instrument that answers nothing: its answers are not under test.
+            EditorHarness e(SimulatedLink::silent());
+            auto& state = e.state();
             auto& bank = state.deviceModel().programBank().bank();
             storeProgram(bank, 1234, "Picked", 6);
             const auto all = bank.listIds(4, 0);
@@ -487,17 +475,14 @@ TEST(ProgramSelectionPick, APickBecomesTheChannelsProgramAndIsSentOnce)
             if (way == Way::stepToIt)
                 state.setHostParameterQuiet(HostParameterTable::programIndex(4), before, false);
 
-            MainComp main(processor);
-            main.finishStartUp();
-            main.closeConnectionPanel(); // its identity polls are not under test
+            e.main->closeConnectionPanel(); // its identity polls are not under test
             state.setCurrentChannel(5);
-            main.setMode(1);
-            auto* selection = main.getProgramSelection();
+            e.main->setMode(1);
+            auto* selection = e.main->getProgramSelection();
             ASSERT_NE(selection, nullptr);
             ASSERT_TRUE(selection->isShown());
             EXPECT_EQ(selection->getChannel(), 4);
-            pump(50);
-            port->clear();
+            e.forget();
 
             auto& grid = selection->getGrid();
             switch (way)
@@ -513,15 +498,14 @@ TEST(ProgramSelectionPick, APickBecomesTheChannelsProgramAndIsSentOnce)
                 }
                 case Way::typeAndEnter:
                     for (const char* key : {"1", "2", "3", "4", "Enter"})
-                        press(*findButton(*selection, key));
+                        click(*findControl(*selection, key));
                     break;
                 case Way::stepToIt:
                     ASSERT_EQ(grid.getSelectedValue(), before);
-                    press(*findButton(*selection, ">"));
+                    click(*findControl(*selection, ">"));
                     break;
             }
-            ASSERT_TRUE(waitFor([&] { return !port->messages().empty(); }, 2000));
-            pump(100);
+            const auto sent = e.sent(1);
 
             EXPECT_EQ(grid.getSelectedValue(), 1234);
             EXPECT_EQ(state.getHostParameter(HostParameterTable::programIndex(4)), 1234);
@@ -529,9 +513,8 @@ TEST(ProgramSelectionPick, APickBecomesTheChannelsProgramAndIsSentOnce)
             EXPECT_EQ(state.deviceModel().programEdit(4).record(), bank.recordBytes(1234))
                 << "channel 5's edit buffer holds the program";
             EXPECT_NE(state.deviceModel().programEdit(3).record(), bank.recordBytes(1234));
-            const auto sent = port->messages();
             ASSERT_EQ(sent.size(), 1u);
-            EXPECT_EQ(toHex(sent[0]), "F0 07 41 01 00 20 04 09 52 F7");
+            EXPECT_EQ(sent[0], "F0 07 41 01 00 20 04 09 52 F7");
             EXPECT_EQ(selection->getDisplay().getNumber(), 1234);
             EXPECT_EQ(selection->getDisplay().getLine(0), "Picked");
         }

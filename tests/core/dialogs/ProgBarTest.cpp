@@ -78,11 +78,11 @@ TEST(ProgBar, ReadsOneObjectBackAndReportsTheEnd)
     const auto record = TorenSimulator::generatedRecord(138, 1030);
     link.instrument().setObject(138, 1030, record);
     link.setLocal(138, 1030, TorenSimulator::generatedRecord(138, 77));
-    ProgBar bar(*link.state);
+    ProgBar bar(link.state());
     bar.setUpReadBack(138, 1030);
-    link.state->setTransferMode(true);
-    link.state->readObject(2, 1030);
-    auto& mailbox = link.state->deviceModel().mailbox();
+    link.state().setTransferMode(true);
+    link.state().readObject(2, 1030);
+    auto& mailbox = link.state().deviceModel().mailbox();
     ASSERT_TRUE(waitFor([&] { return mailbox.isFinished(); }));
     EXPECT_EQ(mailbox.getState(), FIFO_Class::readFinished);
     EXPECT_EQ(link.local(138, 1030), record);
@@ -92,9 +92,9 @@ TEST(ProgBar, ReadsOneObjectBackAndReportsTheEnd)
 
     // Selectors other than programs and multis, and IDs below 1, read nothing.
     const int requests = link.objectRequests();
-    link.state->readObject(3, 1030);
-    link.state->readObject(11, 0);
+    link.state().readObject(3, 1030);
+    link.state().readObject(11, 0);
     juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
     EXPECT_EQ(link.objectRequests(), requests);
-    link.state->setTransferMode(false);
+    link.state().setTransferMode(false);
 }

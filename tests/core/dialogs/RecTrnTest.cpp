@@ -21,7 +21,7 @@ struct Dialog
     TransferLink& link;
     RecTrn dialog;
 
-    Dialog(TransferLink& l, int mode) : link(l), dialog(*l.state, mode) { dialog.setSize(1024, 768); }
+    Dialog(TransferLink& l, int mode) : link(l), dialog(l.state(), mode) { dialog.setSize(1024, 768); }
 
     ProgBar& choose(int kind)
     {
@@ -74,10 +74,10 @@ TEST(RecTrn, ReceivesARangeOfProgramsAndSavesTheBankAtOnce)
     link.setLocal(138, 1041, stale); // outside the range
 
     auto& bar = d.run(138, 1024, 1040);
-    EXPECT_TRUE(link.state->isTransferMode());
+    EXPECT_TRUE(link.state().isTransferMode());
     EXPECT_EQ(bar.getTitle(), "Receive Programs");
     ASSERT_TRUE(d.waitClosed());
-    EXPECT_FALSE(link.state->isTransferMode());
+    EXPECT_FALSE(link.state().isTransferMode());
     EXPECT_TRUE(d.dialog.buttonFor(138)->isVisible());
 
     for (int id = 1024; id <= 1040; ++id)
@@ -144,23 +144,23 @@ TEST(RecTrn, CancelClosesThePanelAndTheParserTakesOverAgain)
     ASSERT_TRUE(waitFor([&] { return link.objectRequests() > 6; }));
     const auto cancelledAt = juce::Time::getMillisecondCounter();
     bar.cancelButton().onClick();
-    EXPECT_TRUE(link.state->isTransferMode()) << "the panel closes 200 ms later";
+    EXPECT_TRUE(link.state().isTransferMode()) << "the panel closes 200 ms later";
     ASSERT_TRUE(d.waitClosed(2000));
     // Framework timers may fire a little early; the point is that it is not at once.
     EXPECT_GE(juce::Time::getMillisecondCounter() - cancelledAt, 120u);
-    EXPECT_FALSE(link.state->isTransferMode());
-    EXPECT_FALSE(link.state->deviceModel().mailbox().transfer().active);
+    EXPECT_FALSE(link.state().isTransferMode());
+    EXPECT_FALSE(link.state().deviceModel().mailbox().transfer().active);
 
     // Late answers change nothing; the last ID asked for keeps its old state.
-    link.sim->waitUntilIdle(2000);
+    link.port().waitUntilIdle(2000);
     juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
     const int requests = link.objectRequests();
     juce::MessageManager::getInstance()->runDispatchLoopUntil(100);
     EXPECT_EQ(link.objectRequests(), requests) << "nothing more is asked for";
 
     // Dumps are routed into the holders again.
-    link.state->requestDump(4, 0, 0, 0);
-    ASSERT_TRUE(waitFor([&] { return link.state->deviceModel().master().tempo() == 120; }));
+    link.state().requestDump(4, 0, 0, 0);
+    ASSERT_TRUE(waitFor([&] { return link.state().deviceModel().master().tempo() == 120; }));
 }
 
 TEST(RecTrn, AllObjectsRunsTheTenKindsInOrderWithOneRange)
@@ -220,7 +220,7 @@ TEST(RecTrn, TransmitThenReceiveGivesIdenticalRecords)
     EXPECT_FALSE(link.instrument().hasObject(156, 7005)) << "refused";
 
     for (int id = 7000; id <= 7010; ++id)
-        link.state->deviceModel().bankForKind(156)->removeRecord(id);
+        link.state().deviceModel().bankForKind(156)->removeRecord(id);
     {
         Dialog d(link, ProgBar::receiveMode);
         d.run(156, 7000, 7010);

@@ -1,5 +1,6 @@
 #include "core/CentralParameterLink.h"
 #include "core/MidiCntrState.h"
+#include "support/PageHarness.h"
 #include "support/TestSupport.h"
 #include "support/WidgetTestSupport.h"
 #include "ui/widgets/QuelCont.h"
@@ -13,20 +14,18 @@ using toren::test::Mouse;
 
 namespace
 {
-// A central state whose output is a recording port.
+// A cell on a central state whose output goes to the simulated instrument.
 struct QuelContTest : ::testing::Test
 {
-    toren::test::PortListGuard guard;
-    std::shared_ptr<toren::test::RecordingPort> port = toren::test::RecordingPort::create("instrument");
-    std::unique_ptr<MidiCntrState> state;
+    std::unique_ptr<toren::test::LinkedState> instrument;
+    MidiCntrState* state = nullptr;
     std::unique_ptr<CentralParameterLink> link;
     std::unique_ptr<QuelCont> cell;
 
     void SetUp() override
     {
-        MidiPortRegistry::addVirtualPort(port->makePort());
-        state = std::make_unique<MidiCntrState>();
-        state->getOutput().open(1);
+        instrument = std::make_unique<toren::test::LinkedState>();
+        state = &instrument->state();
         link = std::make_unique<CentralParameterLink>(*state);
         cell = std::make_unique<QuelCont>(*link);
     }
@@ -38,13 +37,12 @@ struct QuelContTest : ::testing::Test
         cell->setAddress(1, 7, 2, 0, 3, 4, 0);
     }
 
-    // The addressed-parameter runs sent so far, as (a1..a5, value) tuples.
+    // The addressed-parameter runs sent since the last call, as (a1..a5, value) tuples.
     std::vector<std::vector<int>> runs()
     {
-        toren::test::waitFor([] { return false; }, 60); // let the output thread deliver
         std::vector<std::vector<int>> out;
         std::vector<int> current;
-        for (const auto& m : port->messages())
+        for (const auto& m : instrument->sentBytes())
         {
             if (m.size() != 3 || (m[0] & 0xF0) != 0xB0)
                 continue;
@@ -57,7 +55,6 @@ struct QuelContTest : ::testing::Test
                 current.clear();
             }
         }
-        port->clear();
         return out;
     }
 };
