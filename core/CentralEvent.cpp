@@ -50,6 +50,11 @@ int CentralEvent::instrumentProgram(int channel, int number)
     return instrumentWord(Kind::instrumentProgram, channel, number & 0x3FFF);
 }
 
+int CentralEvent::dumpRejected(int channel, int type, int selector)
+{
+    return hostWord(Kind::dumpRejected, channel, (type & 0x7F) * 256 + (selector & 0x7F));
+}
+
 int CentralEvent::noteOn(int channel, int note, int velocity)
 {
     return hostWord(Kind::noteOn, channel, (note & 0x7F) * 256 + (velocity & 0x7F));
@@ -99,6 +104,7 @@ CentralEvent CentralEvent::decode(int code)
             e.channel = static_cast<int>((word >> 20) & 0x0F) + 1;
             e.value = static_cast<int>(word & 0xFFFFF);
             return e;
+        case Kind::dumpRejected:
         case Kind::noteOn:
         case Kind::noteOff:
         case Kind::controller:

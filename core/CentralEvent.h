@@ -21,6 +21,7 @@ struct CentralEvent
         identityRequested = 0x04,
         instrumentController = 0x0B, // also "saved state applied" (see isStateReload)
         instrumentProgram = 0x0C,
+        dumpRejected = 0x0E, // a dump from the instrument of the wrong length
         noteOff = 0x80,
         noteOn = 0x90,
         controller = 0xB0,
@@ -46,6 +47,9 @@ struct CentralEvent
     static int noteOff(int channel1to16, int note);
     static int controller(int channel1to16, int controller, int value);
     static int programChange(int channel1to16, int program);
+    // A dump of a type and selector the system takes, but of the wrong
+    // length: channel = part + 1 (type 2), data1 = type, data2 = selector.
+    static int dumpRejected(int channel1to16, int type, int selector);
     // A 14-bit pitch bend (0 to 16383).
     static int pitchBend(int channel1to16, int bend);
     // The on-screen pitch wheel at a coarse (7-bit) position.

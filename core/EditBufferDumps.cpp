@@ -101,10 +101,13 @@ EditBufferDumps::Dump EditBufferDumps::parse(const juce::uint8* body, size_t siz
         return d;
 
     const int required = requiredLength(d.type, d.selector);
-    if (required == notInTable || (required != anyLength && static_cast<size_t>(required) != size))
+    if (required == notInTable || (d.type == 2 && d.part >= 16))
         return d;
-    if (d.type == 2 && d.part >= 16)
+    if (required != anyLength && static_cast<size_t>(required) != size)
+    {
+        d.wrongLength = true;
         return d;
+    }
 
     size_t dataStart = headLength - 1; // wire byte 12
     if (hasName(d.type, d.selector))
@@ -141,8 +144,13 @@ bool EditBufferDumps::apply(const Dump& d, ZP8Class& model)
                 case 6:
                     edit.replaceAuxiliary(d.data);
                     return true;
+                case 0:
+                    // The instrument's own common settings: the editor shows
+                    // what the instrument holds, not what was loaded locally.
+                    edit.updateCommon(d.name20, d.data);
+                    return true;
                 default:
-                    return false; // the common dump is read, not stored
+                    return false;
             }
         }
         case 4:

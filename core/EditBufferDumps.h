@@ -30,6 +30,9 @@ public:
     struct Dump
     {
         bool accepted = false;
+        // A dump of a type and selector the system takes, with the dump flag,
+        // whose length is not the one it must have.
+        bool wrongLength = false;
         int type = 0, part = 0, selector = 0, index = 0;
         juce::MemoryBlock name20; // the common dumps only
         juce::MemoryBlock data;   // the unpacked block

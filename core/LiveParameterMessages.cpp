@@ -109,13 +109,15 @@ LiveParameterMessages::Composition LiveParameterMessages::compose(int variant, c
         // bit cleared too (a bare 0 would clear every flag on the instrument,
         // and the edit buffer would keep showing the flag on).
         if (variant >= 1 && variant <= 5 && (v == 0 || v == 1))
-            edit(toren::program::playFlagsOffset, withBit(editByte(toren::program::playFlagsOffset), variant - 1, v == 1));
+            edit(toren::program::playFlagsOffset,
+                 withBit(editByte(toren::program::playFlagsOffset), variant - 1, v == 1));
     }
     else if (is(1, 0, 5, 0, 0))
     {
         // The output and send-type flags of the program's FX byte; as above.
         if (variant >= 1 && variant <= 3 && (v == 0 || v == 1))
-            edit(toren::program::sendFlagsOffset, withBit(editByte(toren::program::sendFlagsOffset), variant - 1, v == 1));
+            edit(toren::program::sendFlagsOffset,
+                 withBit(editByte(toren::program::sendFlagsOffset), variant - 1, v == 1));
     }
     else if (is(1, 0, 5, 0, 2) || is(1, 0, 5, 0, 3))
     {

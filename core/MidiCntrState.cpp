@@ -131,6 +131,10 @@ void MidiCntrState::closeInput()
 
 void MidiCntrState::sendSysEx(const juce::MemoryBlock& bytes)
 {
+    // An instrument of another version may read any message differently:
+    // only the identity request, which tells what is connected, still goes.
+    if (versionMismatch && bytes != InstrumentIdentity::request())
+        return;
     midiOutput->sendSysEx(bytes);
 }
 
@@ -160,24 +164,26 @@ void MidiCntrState::requestDump(int type, int part, int selector, int index)
 
 void MidiCntrState::sendController(int channel, int value)
 {
-    midiOutput->sendController(channel, value);
+    if (!versionMismatch)
+        midiOutput->sendController(channel, value);
 }
 
 void MidiCntrState::sendNoteOn(int channel, int note, int velocity)
 {
-    if (note < 128)
+    if (note < 128 && !versionMismatch)
         midiOutput->sendNoteOn(channel, note, velocity);
 }
 
 void MidiCntrState::sendNoteOff(int channel, int note)
 {
-    if (note < 128)
+    if (note < 128 && !versionMismatch)
         midiOutput->sendNoteOff(channel, note);
 }
 
 void MidiCntrState::sendPitchBend(int channel, int value)
 {
-    midiOutput->sendPitchBend(channel, value);
+    if (!versionMismatch)
+        midiOutput->sendPitchBend(channel, value);
 }
 
 // ---- Identification ---------------------------------------------------------------
@@ -209,8 +215,9 @@ void MidiCntrState::handleIdentityReply(const juce::uint8* message, int size)
         const juce::ScopedLock sl(nameLock);
         deviceName = reply.deviceName;
     }
-    if (reply.versionMismatch)
-        versionMismatch = true;
+    // Each answer tells what is connected now: another instrument on other
+    // ports may be the right version again.
+    versionMismatch = reply.versionMismatch;
 
     // "Level" of channel 16; sends nothing while the version-mismatch flag is set.
     sendHostParameter(250, -1);
@@ -345,7 +352,12 @@ void MidiCntrState::handleInstrumentMessage(const juce::MemoryBlock& body)
     }
     if (type == ObjectMessages::altMessageType)
         return;
-    EditBufferDumps::apply(EditBufferDumps::parse(body), model);
+    const auto dump = EditBufferDumps::parse(body);
+    // A program dump cut short or padded is not taken; the user hears of it
+    // (the editor keeps showing what it had).
+    if (dump.wrongLength && dump.type == 2)
+        postEvent(CentralEvent::dumpRejected(dump.part + 1, dump.type, dump.selector));
+    EditBufferDumps::apply(dump, model);
 }
 
 void MidiCntrState::sendDump(int type, int part, int selector, int index, int flag,
@@ -611,6 +623,15 @@ void MidiCntrState::rebuildChannelAssignments(int channel, int insertChain, int 
                                     chains.exportParameterList(aux2Chain)});
     model.programBank().channelTable(channel) = edit.virtualParameters();
     rebuildControllerLists(channel);
+}
+
+void MidiCntrState::refreshChannelAssignments(int channel)
+{
+    if (!juce::isPositiveAndBelow(channel, 16))
+        return;
+    const auto value = [&](int k) { return hostTable.value(HostParameterTable::channelIndex(channel, k)); };
+    rebuildChannelAssignments(channel, value(HostParameterTable::insert),
+                              value(HostParameterTable::aux1Chain), value(HostParameterTable::aux2Chain));
 }
 
 int MidiCntrState::subsystemOfList(int list)

@@ -154,6 +154,9 @@ public:
     static constexpr int controllerListCount = 4;
     static int subsystemOfList(int list);
     juce::Array<int> getControllerList(int channel0to15, int list) const;
+    // Builds the channel's assignment table and controller lists again from
+    // its edit buffer and FX chains (after the buffer's block B was edited).
+    void refreshChannelAssignments(int channel0to15);
     // Counts the rebuilds that renamed a controller row, so that a plug-in
     // host can be told to read the parameter names again.
     int getParameterNamesVersion() const { return parameterNamesVersion.load(); }

@@ -55,12 +55,6 @@ void ObjectTransfer::startRun(int kind, int firstId, int lastId)
         requestInfo();
 }
 
-void ObjectTransfer::startWriteRun(int kind, int firstId, int lastId)
-{
-    begin(kind, firstId, lastId, FIFO_Class::writeMode);
-    writeNextObject();
-}
-
 void ObjectTransfer::cancel()
 {
     t.active = false;
@@ -156,34 +150,12 @@ void ObjectTransfer::handle(const juce::MemoryBlock& message)
             if (p.hasKindAndId && !sameObject)
                 return;
             t.awaiting = Awaiting::nothing;
-            if (t.mode != FIFO_Class::writeMode)
-            {
-                std::fill(std::begin(t.name), std::end(t.name), static_cast<juce::uint8>(' '));
-                t.nameText.clear();
-                store.removeObject(t.kind, t.currentId);
-            }
+            std::fill(std::begin(t.name), std::end(t.name), static_cast<juce::uint8>(' '));
+            t.nameText.clear();
+            store.removeObject(t.kind, t.currentId);
             if (listener != nullptr)
                 listener->objectRefused(p.reason);
             advance();
-            return;
-        }
-
-        case ObjectMessages::acknowledgeCode:
-        {
-            if (t.awaiting != Awaiting::acknowledge || (p.hasKindAndId && !sameObject) ||
-                (p.hasOffset && p.offset != t.offset))
-                return;
-            const int next = t.offset + t.pieceSize;
-            if (next >= t.totalSize)
-            {
-                t.awaiting = Awaiting::nothing;
-                if (listener != nullptr)
-                    listener->objectWritten();
-                advance();
-                return;
-            }
-            t.offset = next;
-            sendPiece();
             return;
         }
 
@@ -215,11 +187,6 @@ void ObjectTransfer::advance()
         return;
     }
     ++t.currentId;
-    if (t.mode == FIFO_Class::writeMode)
-    {
-        writeNextObject();
-        return;
-    }
     if (t.currentId > t.toId)
         endRun();
     else
@@ -235,47 +202,4 @@ void ObjectTransfer::endRun()
     mailbox.sendChangeMessage();
     if (listener != nullptr)
         listener->runEnded();
-}
-
-void ObjectTransfer::writeNextObject()
-{
-    for (; t.currentId <= t.toId; ++t.currentId)
-    {
-        auto record = store.objectRecord(t.kind, t.currentId);
-        if (record.isEmpty())
-        {
-            if (listener != nullptr)
-                listener->slotSkipped();
-            if (!t.active) // the listener cancelled
-                return;
-            continue;
-        }
-        t.accumulator = std::move(record);
-        t.totalSize = static_cast<int>(t.accumulator.getSize());
-        std::fill(std::begin(t.name), std::end(t.name), static_cast<juce::uint8>(' '));
-        if (t.kind != toren::kind::algorithm) // algorithms carry no name
-            std::copy_n(static_cast<const juce::uint8*>(t.accumulator.getData()),
-                        juce::jmin(nameLength, t.totalSize), t.name);
-        t.nameText.clear();
-        for (auto c : t.name)
-            if (c >= 1 && c <= 127)
-                t.nameText += static_cast<char>(c);
-        t.offset = 0;
-        sendPiece();
-        return;
-    }
-    endRun();
-}
-
-void ObjectTransfer::sendPiece()
-{
-    t.pieceSize = juce::jmin(ObjectMessages::maxPieceSize, t.totalSize - t.offset);
-    t.awaiting = Awaiting::acknowledge;
-    if (listener != nullptr)
-        listener->pieceSent();
-    send(ObjectMessages::dataPiece(t.kind, t.currentId, t.offset,
-                                   static_cast<const juce::uint8*>(t.accumulator.getData()) + t.offset,
-                                   static_cast<size_t>(t.pieceSize)));
-    if (listener != nullptr)
-        listener->requestSent();
 }

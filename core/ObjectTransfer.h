@@ -24,12 +24,14 @@ public:
 };
 
 // The object transfer protocol on the system's side: reads one object or a
-// range of IDs from the instrument, or writes a range to it, one request
-// outstanding at a time, driven by the replies the mailbox hands over.
+// range of IDs from the instrument, one request outstanding at a time, driven
+// by the replies the mailbox hands over. (Objects are written into the
+// instrument only through the store command of the write dialog: no document
+// gives a layout for writing them piece by piece.)
 //
 // A reply is taken only when it answers the request outstanding: an info
 // reply while the info of that kind and ID is awaited, a data piece for the
-// requested offset, an acknowledgement of the piece just sent. Late replies
+// requested offset. Late replies
 // of an earlier request, duplicates, replies for another kind or ID and
 // anything garbled are dropped, so the banks are only ever written at the ID
 // that was asked for, and only with a complete object (at most one byte short
@@ -53,9 +55,6 @@ public:
         virtual void objectStored() {}     // a complete object was stored at the current ID
         virtual void objectRefused(int) {} // the instrument refused the current ID (reason or -1)
         virtual void objectUnreadable() {} // a reply made no progress; the ID is skipped, nothing stored
-        virtual void slotSkipped() {}      // write: the local slot is empty, nothing sent
-        virtual void pieceSent() {}        // write: before every piece (progress display)
-        virtual void objectWritten() {}    // write: every piece acknowledged
         virtual void runEnded() {}         // the range is done (state 13 broadcast)
         virtual void readFinished() {}     // a single read is done (state 13 broadcast)
     };
@@ -67,8 +66,6 @@ public:
     // Read every ID from first to last; IDs the instrument refuses are
     // removed locally.
     void startRun(int kind, int firstId, int lastId);
-    // Write every occupied local object of the range to the instrument.
-    void startWriteRun(int kind, int firstId, int lastId);
     // Forgets the request outstanding; its late answers are dropped.
     void cancel();
 
@@ -87,8 +84,6 @@ private:
     void objectDone();
     void advance();
     void endRun();
-    void writeNextObject();
-    void sendPiece();
 
     FIFO_Class& mailbox;
     FIFO_Class::Transfer& t;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/EditHistory.h"
+
+#include <array>
 #include <atomic>
 
 // What the user interface remembers between two editors of the same
@@ -22,4 +25,23 @@ struct UiSession
         previousPageCode = currentPageCode;
         currentPageCode = code;
     }
+
+    // The undo history of the program on each channel, shared by every page
+    // that edits it. Asked for with the program the channel has now: a
+    // history kept for another program no longer describes what is edited
+    // and starts empty again.
+    EditHistory& programHistory(int channel0to15, int programId)
+    {
+        const auto c = static_cast<size_t>(channel0to15 < 0 ? 0 : (channel0to15 > 15 ? 15 : channel0to15));
+        if (programHistoryOwners[c] != programId)
+        {
+            programHistories[c].clear();
+            programHistoryOwners[c] = programId;
+        }
+        return programHistories[c];
+    }
+
+private:
+    std::array<EditHistory, 16> programHistories;
+    std::array<int, 16> programHistoryOwners{};
 };

@@ -7,7 +7,7 @@
 #include <vector>
 
 // The reply mailbox between the MIDI input thread and the message thread, and
-// the state of the object read or write in progress.
+// the state of the object read in progress.
 //
 // Messages queue up in arrival order instead of replacing each other, so a
 // reply followed at once by other traffic is never lost before the reader had
@@ -20,10 +20,9 @@ public:
     static constexpr int readFinished = 13;
     static constexpr int runMode = 786;    // over a range of IDs
     static constexpr int singleMode = 787; // one object
-    static constexpr int writeMode = 788;  // a range sent to the instrument
     static constexpr size_t queueLimit = 1024;
 
-    // The request state of a read or write; used on the message thread only.
+    // The request state of a read; used on the message thread only.
     struct Transfer
     {
         bool active = false;
@@ -31,9 +30,9 @@ public:
         int currentId = 0;
         int fromId = 0, toId = 0;
         int mode = 0;
-        int offset = 0;    // offset of the piece last requested (or sent)
-        int totalSize = 0; // from the info reply (or the local record's size)
-        int pieceSize = 0; // size of the piece last requested (or sent)
+        int offset = 0;    // offset of the piece last requested
+        int totalSize = 0; // from the info reply
+        int pieceSize = 0; // size of the piece last requested
         juce::MemoryBlock accumulator;
         // Name of the object being read: from its info reply, bytes below 20
         // turned into spaces, padded with spaces.
@@ -45,8 +44,7 @@ public:
         {
             nothing,
             info,
-            data,
-            acknowledge
+            data
         } awaiting = Awaiting::nothing;
     };
 
@@ -67,7 +65,7 @@ public:
     int getState() const { return state.load(); }
     void setState(int s) { state = s; }
 
-    // The read or write finished (state 13 broadcast); stays set until the
+    // The read finished (state 13 broadcast); stays set until the
     // next one starts, so a listener whose broadcast was coalesced with later
     // deliveries still sees it.
     bool isFinished() const { return finished.load(); }

@@ -3,6 +3,8 @@
 #include "model/ObjProgramBankClass.h"
 #include "model/ProgramLayout.h"
 
+#include <cstring>
+
 using namespace toren;
 
 namespace
@@ -46,6 +48,30 @@ void ObjProgramEditClass::copyLayersFromRecord()
             break;
         layers[static_cast<size_t>(i)].setBytes(v.data + start, program::layerLength);
     }
+}
+
+int ObjProgramEditClass::layersPresent() const
+{
+    return toren::layersPresent(view());
+}
+
+void ObjProgramEditClass::setLayerByte(int i, int k, int value)
+{
+    if (i < 0 || i >= program::maxLayers || k < 0 || k >= program::layerLength)
+        return;
+    layers[static_cast<size_t>(i)].setByte(k, value);
+    // Beyond the layers the record holds lie block A and block B.
+    if (i < layersPresent())
+        setByte(static_cast<int>(toren::layerOffset(i)) + k, value);
+}
+
+void ObjProgramEditClass::setLayerU16(int i, int k, int value)
+{
+    if (i < 0 || i >= program::maxLayers || k < 0 || k + 1 >= program::layerLength)
+        return;
+    layers[static_cast<size_t>(i)].setU16(k, value);
+    if (i < layersPresent())
+        setU16(static_cast<int>(toren::layerOffset(i)) + k, value);
 }
 
 juce::String ObjProgramEditClass::name() const
@@ -312,6 +338,21 @@ void ObjProgramEditClass::updateLayer(int i, const juce::MemoryBlock& block)
         return;
     layers[static_cast<size_t>(i)].setBytes(block.getData(), block.getSize());
     notifyChange(i);
+}
+
+void ObjProgramEditClass::updateCommon(const juce::MemoryBlock& name20, const juce::MemoryBlock& common)
+{
+    const auto copyInto = [this](long long at, const juce::MemoryBlock& bytes, long long width)
+    {
+        const long long n = juce::jmin<long long>(width, static_cast<long long>(bytes.getSize()),
+                                                  static_cast<long long>(program.getSize()) - at);
+        if (n > 0)
+            std::memcpy(static_cast<uint8_t*>(program.getData()) + at, bytes.getData(),
+                        static_cast<size_t>(n));
+    };
+    copyInto(0, name20, program::nameLength);
+    copyInto(program::commonStart, common, program::commonLength);
+    notifyChange(changeCommon);
 }
 
 void ObjProgramEditClass::notifyProgramDump()

@@ -21,6 +21,7 @@ class ObjProgramEditClass : public ObjHolder
 {
 public:
     // Change codes besides 0 to 31 (layer i replaced by a live dump).
+    static constexpr int changeCommon = 32; // name and common block from a common dump
     static constexpr int changeProgramDump = 33;
     static constexpr int changeSelector2Dump = 35;
     static constexpr int changeAuxiliary = 36;
@@ -39,6 +40,14 @@ public:
     juce::String name() const;
     juce::String engineLabel() const;
     bool isOrgan() const;
+
+    // Layers whose blocks lie whole in the record (fewer than the layer count
+    // when the record was cut short).
+    int layersPresent() const;
+    // A byte or 16-bit field of layer i (0 to 31): written into the layer's
+    // copy and, where the record holds that layer, into the record too.
+    void setLayerByte(int i, int k, int value);
+    void setLayerU16(int i, int k, int value);
 
     SubObjLayerClass& layer(int i) { return layers[static_cast<size_t>(juce::jlimit(0, 31, i))]; }
     const SubObjLayerClass& layer(int i) const { return layers[static_cast<size_t>(juce::jlimit(0, 31, i))]; }
@@ -137,9 +146,12 @@ public:
     // Live dumps (Part of the dump routing of the MIDI link). Each stores its
     // change code and broadcasts.
     void updateLayer(int i, const juce::MemoryBlock& block); // 318 bytes, i 0 to 31
-    void notifyProgramDump();                                // code 33, data not stored
-    void notifySelector2Dump();                              // code 35, data not stored
-    void replaceAuxiliary(const juce::MemoryBlock& block);   // code 36
+    // The program common dump: the 20-byte name and the 133-byte common block
+    // go into the record (what lies beyond a short record is left out); code 32.
+    void updateCommon(const juce::MemoryBlock& name20, const juce::MemoryBlock& common);
+    void notifyProgramDump();                              // code 33, data not stored
+    void notifySelector2Dump();                            // code 35, data not stored
+    void replaceAuxiliary(const juce::MemoryBlock& block); // code 36
 
 private:
     void setLevel(int k, int level);

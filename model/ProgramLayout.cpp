@@ -61,6 +61,15 @@ juce::String engineLabel(const RecordView& record)
     return record.u8(program::engineMarkerOffset) == 'x' ? "QB7" : "MERA";
 }
 
+int layersPresent(const RecordView& record)
+{
+    const int n = juce::jlimit(0, program::maxLayers, record.s8(program::layerCountOffset));
+    int present = 0;
+    while (present < n && record.contains(layerOffset(present), program::layerLength))
+        ++present;
+    return present;
+}
+
 long long blockAOffset(const RecordView& record)
 {
     const int n = record.s8(program::layerCountOffset);

@@ -36,6 +36,32 @@ constexpr int aux1SendOffset = 111;    // 7-bit level, bit 7 post fader
 constexpr int aux2SendOffset = 112;
 constexpr int aux1ChainOffset = 121; // 16-bit signed FX chain ID
 constexpr int aux2ChainOffset = 133;
+
+// Common fields the program editor edits.
+constexpr int songOffset = 32;           // 16-bit signed song ID
+constexpr int pitchBendUpOffset = 62;    // byte
+constexpr int portamentoRateOffset = 63; // byte
+constexpr int drumRemapOffset = 65;      // byte, 0 to 2
+constexpr int pitchBendDownOffset = 78;  // signed byte, stored negated
+constexpr int mod1Offset = 115;          // byte
+constexpr int mod2Offset = 116;          // byte
+constexpr int aux1FlagsOffset = 120;     // bit 0 aux 1 output main/secondary
+constexpr int aux2FlagsOffset = 132;     // bit 0 aux 2 output main/secondary
+
+// Bits of the play flags byte.
+constexpr int monophonicBit = 0, portamentoBit = 1, globalsBit = 2, attackBit = 3, legatoBit = 4;
+// Bit 5 is carried by the instrument's own documents; the editor keeps the
+// mono sample crossfade switch there so that it has a place of its own.
+constexpr int sampleXfadeBit = 5;
+
+// Fields of a layer block (offsets inside the 318 bytes).
+constexpr int layerZoneLowOffset = 2;  // MIDI note
+constexpr int layerZoneHighOffset = 3; // MIDI note
+constexpr int layerFlagsOffset = 7;    // bit 5: a second key map
+constexpr int layerSecondKeyMapBit = 5;
+constexpr int layerKeyMap2Offset = 138; // 16-bit key map ID
+constexpr int layerKeyMap1Offset = 142; // 16-bit key map ID
+constexpr int layerLevelOffset = 208;   // signed byte, dB
 } // namespace program
 
 // A name field shown as text: only bytes 1 to 127 are taken.
@@ -45,6 +71,15 @@ juce::String programCategoryText(int category);
 juce::String programSubcategoryText(int category, int subcategory);
 // "QB7" for an organ program (engine marker "x"), "MERA" otherwise.
 juce::String engineLabel(const RecordView& record);
+
+// Record offset of layer i's block.
+constexpr long long layerOffset(int i)
+{
+    return program::firstLayerOffset + static_cast<long long>(program::layerLength) * i;
+}
+// How many of the layers the layer count names lie whole inside the record
+// (a record cut short holds fewer than its count says).
+int layersPresent(const RecordView& record);
 
 // Offset of block A: 10425 with 32 layers, else 250 + 318 * layer count.
 long long blockAOffset(const RecordView& record);

@@ -19,6 +19,22 @@ void SubObjLayerClass::setBytes(const void* data, size_t size)
     block.replaceAll(data, size);
 }
 
+void SubObjLayerClass::setByte(int k, int value)
+{
+    if (view().contains(k, 1))
+        static_cast<uint8_t*>(block.getData())[k] = static_cast<uint8_t>(value);
+}
+
+void SubObjLayerClass::setU16(int k, int value)
+{
+    if (view().contains(k, 2))
+    {
+        auto* b = static_cast<uint8_t*>(block.getData()) + k;
+        b[0] = static_cast<uint8_t>(value >> 8);
+        b[1] = static_cast<uint8_t>(value);
+    }
+}
+
 juce::String SubObjLayerClass::name() const
 {
     return nameOf(view());

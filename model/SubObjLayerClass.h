@@ -15,6 +15,10 @@ public:
 
     const juce::MemoryBlock& bytes() const { return block; }
     void setBytes(const void* data, size_t size);
+    // Writes inside the block only; a block too short for the field is left
+    // as it is.
+    void setByte(int k, int value);
+    void setU16(int k, int value); // high byte first
     toren::RecordView view() const { return toren::RecordView(block.getData(), block.getSize()); }
 
     int byteAt(int k) const { return view().u8(k); }

@@ -6,6 +6,7 @@
 //             [--slow] [--split] [--silent] [--silent-after N]
 //             [--user-objects KIND:FIRST-LAST[,...]] [--refuse-ids ID|FIRST-LAST[,...]]
 //             [--wrong-id-every N] [--corrupt-every N] [--truncate-every N]
+//             [--refuse-stores]
 //
 // The instrument holds the factory objects plus its own user objects: by
 // default programs, multis, FX chains and key maps 1024 to 1099 (every seventh
@@ -37,7 +38,7 @@ struct Options
 {
     juce::String socketPath, logPath, model = "toren";
     int delayMs = 0, silentAfter = -1;
-    bool slow = false, split = false, silent = false;
+    bool slow = false, split = false, silent = false, refuseStores = false;
     juce::String userObjects;
     bool userObjectsGiven = false;
     TorenSimulator::ReplyFaults faults;
@@ -106,6 +107,8 @@ bool parseArgs(int argc, char** argv, Options& o)
             o.split = true;
         else if (a == "--silent")
             o.silent = true;
+        else if (a == "--refuse-stores")
+            o.refuseStores = true;
         else if (a == "--user-objects")
         {
             o.userObjects = next();
@@ -154,7 +157,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr,
                      "usage: toren-sim --socket PATH [--model NAME] [--log FILE] [--delay MS] [--slow] "
                      "[--split] [--silent] [--silent-after N] [--user-objects KIND:FIRST-LAST,...] "
-                     "[--refuse-ids IDS] [--wrong-id-every N] [--corrupt-every N] [--truncate-every N]\n"
+                     "[--refuse-ids IDS] [--wrong-id-every N] [--corrupt-every N] [--truncate-every N] "
+                     "[--refuse-stores]\n"
                      "models: %s\n",
                      TorenSimulator::modelNames().joinIntoString(", ").toRawUTF8());
         return 2;
@@ -169,6 +173,7 @@ int main(int argc, char** argv)
     }
     sim.setIdentity(identity);
     sim.setReplyFaults(options.faults);
+    sim.setRefuseStores(options.refuseStores);
     if (options.userObjectsGiven)
         sim.clearUserObjects();
     for (const auto& item : juce::StringArray::fromTokens(options.userObjects, ",", ""))

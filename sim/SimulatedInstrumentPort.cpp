@@ -44,6 +44,7 @@ void SimulatedInstrumentPort::setFaults(const Faults& f)
     replyFaults.truncateEvery = f.truncateEvery;
     replyFaults.seed = f.seed;
     sim.setReplyFaults(replyFaults);
+    sim.setRefuseStores(f.refuseStores);
 }
 
 SimulatedInstrumentPort::Faults SimulatedInstrumentPort::getFaults() const

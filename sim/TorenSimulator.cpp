@@ -1,5 +1,7 @@
 #include "sim/TorenSimulator.h"
 
+#include "sim/SimProgramWire.h"
+
 #include "core/EditBufferDumps.h"
 #include "core/ObjectMessages.h"
 #include "core/Packing.h"
@@ -55,6 +57,8 @@ TorenSimulator::TorenSimulator()
         channelPrograms[ch] = 1;
     for (int kind : {toren::kind::program, toren::kind::multi, toren::kind::fxChain, toren::kind::keyMap})
         addUserObjects(kind, defaultUserFirstId, defaultUserLastId);
+    programBuffers.source = [this](int channel)
+    { return objectRecord(toren::kind::program, getChannelProgram(channel)); };
 }
 
 void TorenSimulator::clearUserObjects()
@@ -165,9 +169,17 @@ std::vector<TorenSimulator::Bytes> TorenSimulator::handleMessage(const Bytes& me
 
     if (liveState.apply(message))
     {
-        // A program select changes what master block 3 reports.
+        // A program select changes what master block 3 reports, and loads
+        // the program into the channel's edit buffer.
         if (at(0) == 0xF0 && at(5) == 0x20)
-            setChannelProgram(at(6) & 0x0F, liveState.channelProgram(at(6) & 0x0F));
+        {
+            const int channel = at(6) & 0x0F;
+            setChannelProgram(channel, liveState.channelProgram(channel));
+            programBuffers.load(channel,
+                                objectRecord(toren::kind::program, liveState.channelProgram(channel)));
+        }
+        if (message.size() == 3)
+            programBuffers.takeController(at(0), at(1), at(2));
         return replies;
     }
 
@@ -177,7 +189,10 @@ std::vector<TorenSimulator::Bytes> TorenSimulator::handleMessage(const Bytes& me
     const int type = at(5);
     if (type == 0x5A)
         return objectReplies(message);
-    if (type == 2 || type == 4 || type == 5 || type == 11 || type == 13)
+    if (type == 2 || (type == 11 && message.size() == 31))
+        if (auto answers = programBufferReplies(message); !answers.empty() || type == 2)
+            return answers;
+    if (type == 4 || type == 5 || type == 11 || type == 13)
         return editBufferReplies(message);
     return replies;
 }
@@ -522,6 +537,49 @@ TorenSimulator::Bytes TorenSimulator::editBufferDump(int type, int part, int sel
             return {};
     }
     return toBytes(EditBufferDumps::dumpMessage(type, part, selector, index, block, name.data()));
+}
+
+std::vector<TorenSimulator::Bytes> TorenSimulator::programBufferReplies(const Bytes& message)
+{
+    const auto store = SimProgramWire::store(message);
+    if (store.valid)
+    {
+        // The edit buffer (the channel's, or the multi playing) goes into the
+        // object memory under the command's ID and name.
+        if (refuseStores || store.id < 1)
+            return {};
+        if (store.type == 2)
+        {
+            const auto record = programBuffers.storedRecord(store.part & 0x0F, store.name16);
+            if (!record.empty())
+                setObject(toren::kind::program, store.id, record);
+        }
+        else
+        {
+            auto record = objectRecord(toren::kind::multi, liveState.multi());
+            if (record.size() >= 20)
+            {
+                for (size_t i = 0; i < 20; ++i)
+                    record[i] = i < store.name16.size() ? store.name16[i] : ' ';
+                setObject(toren::kind::multi, store.id, record);
+            }
+        }
+        return {};
+    }
+    const auto head = SimProgramWire::head(message);
+    if (!head.valid || head.type != 2 || head.part > 15)
+        return {};
+    if (message.size() == 13 && head.flag == 0)
+    {
+        auto answers = programBuffers.answer(head.part, head.selector, head.index);
+        return answers.empty() ? editBufferReplies(message) : answers;
+    }
+    if (head.flag == 1 || head.flag == 3)
+    {
+        programBuffers.takeData(head.part, head.selector, head.index, SimProgramWire::dataBlock(message));
+        editBufferReplies(message); // kept among the data messages received
+    }
+    return {};
 }
 
 std::vector<TorenSimulator::Bytes> TorenSimulator::editBufferReplies(const Bytes& message)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "sim/InstrumentLiveState.h"
+#include "sim/SimProgramEditBuffers.h"
 
 #include <juce_core/juce_core.h>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <set>
@@ -42,6 +44,10 @@ public:
 
     // The live parameter messages it was sent, applied to its own state.
     InstrumentLiveState& live() { return liveState; }
+    // The sixteen program edit buffers.
+    SimProgramEditBuffers& programEditBuffers() { return programBuffers; }
+    // A fault: store commands are refused (nothing is stored, nothing answered).
+    void setRefuseStores(bool refuse) { refuseStores = refuse; }
 
     // One complete message from the system in, the instrument's answers out.
     std::vector<Bytes> handleMessage(const Bytes& message);
@@ -106,6 +112,7 @@ public:
 private:
     std::vector<Bytes> objectReplies(const Bytes& message);
     std::vector<Bytes> editBufferReplies(const Bytes& message);
+    std::vector<Bytes> programBufferReplies(const Bytes& message);
     std::map<int, StoredObject>& objectsOf(int kind); // lock held
     Bytes applyReplyFaults(Bytes reply);              // lock held
 
@@ -113,6 +120,8 @@ private:
     Identity identity;
     int channelPrograms[16];
     InstrumentLiveState liveState;
+    SimProgramEditBuffers programBuffers;
+    std::atomic<bool> refuseStores{false};
     std::vector<Bytes> log;
     static constexpr size_t maxLogEntries = 100000;
 

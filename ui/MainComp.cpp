@@ -16,7 +16,15 @@
 #include "core/dialogs/RecTrn.h"
 #include "core/dialogs/UpdHostCont.h"
 #include "model/UserFiles.h"
+#include "core/dialogs/WriteSnd.h"
+#include "library/VinfoPclass.h"
+#include "model/ObjProgramEditClass.h"
 #include "ui/ChMixerComp.h"
+#include "ui/PrgSelClass.h"
+#include "ui/Prg_Copy.h"
+#include "ui/ProgramEdit.h"
+#include "ui/ProgramQB7Edit.h"
+#include "ui/ValueEntryPage.h"
 #include "ui/iPrgSelClass.h"
 #include "ui/widgets/ArtworkStore.h"
 #include "ui/widgets/WoodSide.h"
@@ -105,6 +113,26 @@ void MainComp::registerPages()
                [&s] { return std::make_unique<ChMixerComp>(s); }});
     pages.add({PageCode::programSelection, Area::content, true, false, layerPages,
                [&s] { return std::make_unique<iPrgSelClass>(s); }});
+    auto& u = session;
+    pages.add({PageCode::programEditor, Area::content, true, false, layerPages,
+               [&s, &u] { return std::make_unique<ProgramEdit>(s, u); }});
+    pages.add({PageCode::organEditor, Area::content, true, false, layerPages,
+               [&s, &u] { return std::make_unique<ProgramQB7Edit>(s, u); }});
+    pages.add({PageCode::channelPanel, Area::content, true, false, layerPages,
+               [&s, &u] { return std::make_unique<PrgSelClass>(s, u); }});
+    pages.add({PageCode::parameterInfo, Area::content, false, true, layerDialogs,
+               [&s, &u] { return std::make_unique<VinfoPclass>(s, u); }});
+    pages.add({PageCode::writeDialog, Area::window, false, true, layerDialogs,
+               [this]
+               {
+                   const auto& r = writeRequest;
+                   return std::make_unique<WriteSnd>(state, r.code, r.kind, r.channel, r.value);
+               }});
+    pages.add({PageCode::layerCopy, Area::content, false, true, layerDialogs, [this] {
+                   return std::make_unique<Prg_Copy>(state, session, copyRequest.channel, copyRequest.extra);
+               }});
+    pages.add({PageCode::valuePopup, Area::window, false, false, layerDialogs + 1,
+               [] { return std::make_unique<ValueEntryPage>(); }});
 
     pages.add({PageCode::midiPage, Area::window, false, true, layerDialogs,
                [] { return std::make_unique<MIDI_Setup>(); }});
@@ -138,6 +166,84 @@ void MainComp::buildRoutes()
          [this](const R& r) { handleProgramPick(r.channel, r.value, false); }},
         {PageCode::programSelection, R::close, [this](const R&) { closeProgramSelection(); }},
         {PageCode::programSelection, R::switchMode, [this](const R&) { setMode(2); }},
+        {PageCode::programSelection, R::openEditor, [this](const R& r) { openProgramEditor(r.channel); }},
+        {PageCode::programSelection, R::openInfo, [this](const R& r) { openParameterInfo(r.channel); }},
+        {PageCode::programSelection, R::channelPanel,
+         [this](const R&) { openChannelPanel(state.getCurrentChannel() - 1); }},
+
+        // The program editors.
+        {PageCode::programEditor, R::close, [this](const R& r) { closeProgramEditor(r.channel); }},
+        {PageCode::organEditor, R::close, [this](const R& r) { closeProgramEditor(r.channel); }},
+        {PageCode::programEditor, R::openInfo, [this](const R& r) { openParameterInfo(r.channel); }},
+        {PageCode::organEditor, R::openInfo, [this](const R& r) { openParameterInfo(r.channel); }},
+        {PageCode::programEditor, R::valuePopup,
+         [this](const R&)
+         {
+             if (auto* editor = getProgramEditor())
+                 openValuePanel(editor->getValueListCell());
+         }},
+        {PageCode::organEditor, R::valuePopup,
+         [this](const R&)
+         {
+             if (auto* editor = getOrganEditor())
+                 openValuePanel(editor->getValueListCell());
+         }},
+        {PageCode::programEditor, R::write,
+         [this](const R& r) { openWriteDialog(20, r.kind, r.channel, r.value); }},
+        {PageCode::organEditor, R::write,
+         [this](const R& r) { openWriteDialog(20, r.kind, r.channel, r.value); }},
+        {PageCode::programEditor, R::sendStored,
+         [this](const R& r) { openWriteDialog(21, r.kind, r.channel, r.value); }},
+        {PageCode::organEditor, R::sendStored,
+         [this](const R& r) { openWriteDialog(21, r.kind, r.channel, r.value); }},
+        {PageCode::programEditor, R::copy,
+         [this](const R& r)
+         {
+             copyRequest = r;
+             pages.close(PageCode::layerCopy);
+             pages.show(PageCode::layerCopy, {r.value, r.kind, r.channel});
+         }},
+        {PageCode::layerCopy, R::close, [this](const R&) { pages.close(PageCode::layerCopy); }},
+        // The arpeggiator editor is not part of this window yet: ARP is heard
+        // and nothing opens.
+        {PageCode::programEditor, R::openArpEditor, [](const R&) {}},
+        {PageCode::organEditor, R::openArpEditor, [](const R&) {}},
+
+        // The channel parameters panel; its program chooser picks as program
+        // selection does.
+        {PageCode::channelPanel, R::close,
+         [this](const R& r)
+         {
+             const int channel = r.channel;
+             openProgramSelection(channel, state.getHostParameter(HostParameterTable::programIndex(channel)));
+         }},
+        {PageCode::channelPanel, R::openEditor, [this](const R& r) { openProgramEditor(r.channel); }},
+        {PageCode::channelPanel, R::openInfo, [this](const R& r) { openParameterInfo(r.channel); }},
+        {PageCode::channelPanel, R::pick,
+         [this](const R& r) { handleProgramPick(r.channel, r.value, true); }},
+        {PageCode::channelPanel, R::pickedByPage,
+         [this](const R& r) { handleProgramPick(r.channel, r.value, false); }},
+
+        // The virtual parameter window.
+        {PageCode::parameterInfo, R::close, [this](const R&) { pages.close(PageCode::parameterInfo); }},
+        {PageCode::parameterInfo, R::valuePopup,
+         [this](const R&)
+         {
+             if (auto* info = getParameterInfo())
+                 openValuePanel(info->getValueListCell());
+         }},
+        {PageCode::parameterInfo, R::write,
+         [this](const R& r)
+         {
+             pages.close(PageCode::parameterInfo);
+             openWriteDialog(20, r.kind, r.channel, r.value);
+         }},
+
+        // The write dialog.
+        {PageCode::writeDialog, R::close, [this](const R&) { closeWriteDialog(); }},
+        {PageCode::writeDialog, R::written, [this](const R& r) { objectWritten(r); }},
+
+        {PageCode::valuePopup, R::close, [this](const R&) { pages.close(PageCode::valuePopup); }},
 
         {PageCode::midiPage, anyCode, [this](const R& r) { handleMidiPageAction(r); }},
         {PageCode::transferDialog, R::transferClosed, [this](const R&) { closeTransferDialog(); }},
@@ -298,6 +404,94 @@ UpdHostCont* MainComp::getHostSlotDialog() const
     return pages.get<UpdHostCont>(PageCode::hostSlot);
 }
 
+ProgramEdit* MainComp::getProgramEditor() const
+{
+    return pages.get<ProgramEdit>(PageCode::programEditor);
+}
+
+ProgramQB7Edit* MainComp::getOrganEditor() const
+{
+    return pages.get<ProgramQB7Edit>(PageCode::organEditor);
+}
+
+PrgSelClass* MainComp::getChannelPanel() const
+{
+    return pages.get<PrgSelClass>(PageCode::channelPanel);
+}
+
+VinfoPclass* MainComp::getParameterInfo() const
+{
+    return pages.get<VinfoPclass>(PageCode::parameterInfo);
+}
+
+WriteSnd* MainComp::getWriteDialog() const
+{
+    return pages.get<WriteSnd>(PageCode::writeDialog);
+}
+
+void MainComp::openProgramEditor(int channel)
+{
+    channel = juce::jlimit(0, 15, channel);
+    const int programId = state.getHostParameter(HostParameterTable::programIndex(channel));
+    const bool organ = state.deviceModel().programEdit(channel).isOrgan();
+    hideAllPages();
+    pages.show(organ ? PageCode::organEditor : PageCode::programEditor,
+               {programId, PageRequest::program, channel});
+}
+
+void MainComp::closeProgramEditor(int channel)
+{
+    openProgramSelection(channel, state.getHostParameter(HostParameterTable::programIndex(channel)));
+}
+
+void MainComp::openParameterInfo(int channel)
+{
+    channel = juce::jlimit(0, 15, channel);
+    pages.close(PageCode::parameterInfo);
+    pages.show(PageCode::parameterInfo, {state.getHostParameter(HostParameterTable::programIndex(channel)),
+                                         PageRequest::program, channel});
+}
+
+void MainComp::openChannelPanel(int channel)
+{
+    channel = juce::jlimit(0, 15, channel);
+    hideAllPages();
+    pages.show(PageCode::channelPanel, {state.getHostParameter(HostParameterTable::programIndex(channel)),
+                                        PageRequest::program, channel});
+}
+
+void MainComp::openWriteDialog(int mode, int kind, int channel, int value)
+{
+    closeWriteDialog();
+    writeRequest = {mode, kind, juce::jlimit(0, 15, channel), value, 0};
+    pages.show(PageCode::writeDialog);
+}
+
+void MainComp::closeWriteDialog()
+{
+    pages.close(PageCode::writeDialog);
+}
+
+void MainComp::objectWritten(const PageRequest& r)
+{
+    closeWriteDialog();
+    if (r.kind != PageRequest::program)
+        return;
+    // The written program becomes the channel's program, as if picked from
+    // the list that now shows it.
+    openProgramSelection(r.channel, state.getHostParameter(HostParameterTable::programIndex(r.channel)));
+    if (auto* selection = getProgramSelection())
+        selection->reselect(r.value);
+}
+
+void MainComp::openValuePanel(QuelCont* cell)
+{
+    if (cell == nullptr)
+        return;
+    if (auto* panel = dynamic_cast<ValueEntryPage*>(&pages.show(PageCode::valuePopup)))
+        panel->open(*cell);
+}
+
 void MainComp::showMixer()
 {
     hideAllPages();
@@ -329,6 +523,8 @@ void MainComp::closeProgramSelection()
 void MainComp::hideAllPages()
 {
     pages.hideExclusive();
+    pages.close(PageCode::parameterInfo);
+    pages.close(PageCode::layerCopy);
     if (keyboardPanel != nullptr)
         keyboardPanel->setVisible(false);
     session.keyboardPanelVisible = false;
@@ -754,7 +950,6 @@ void MainComp::handleMidiPageAction(const PageRequest& r)
             updateMidiPage();
             break;
         case PageRequest::receiveData:
-        case PageRequest::transmitData:
             showMidiPage(false);
             closeConnectionPanel();
             openConnectionPanel();
@@ -823,6 +1018,11 @@ void MainComp::handleCentralEvent(const CentralEvent& event, bool& reread)
             break;
         case Kind::instrumentController:
             reread = true;
+            break;
+        case Kind::dumpRejected:
+            setStatus("The instrument sent channel " + juce::String(event.channel) +
+                      "'s program data cut short or too long: it was not taken, and the editor shows what it "
+                      "had. Open the editor again to ask once more.");
             break;
         default:
             // Pitch bend and the modulation wheel move the keyboard panel's

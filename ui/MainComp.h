@@ -26,6 +26,12 @@ class RecTrn;
 class UpdHostCont;
 class ChMixerComp;
 class iPrgSelClass;
+class ProgramEdit;
+class ProgramQB7Edit;
+class PrgSelClass;
+class VinfoPclass;
+class WriteSnd;
+class QuelCont;
 
 // The editor component of the processor and the root of everything the user
 // sees: the frame (tab bar, footer, wooden sides) and the page host, which
@@ -86,6 +92,11 @@ public:
     RecTrn* getTransferDialog() const;
     AboutPanel* getAboutPanel() const;
     UpdHostCont* getHostSlotDialog() const;
+    ProgramEdit* getProgramEditor() const;
+    ProgramQB7Edit* getOrganEditor() const;
+    PrgSelClass* getChannelPanel() const;
+    VinfoPclass* getParameterInfo() const;
+    WriteSnd* getWriteDialog() const;
 
     void openConnectionPanel();
     void closeConnectionPanel();
@@ -94,6 +105,18 @@ public:
     void closeTransferDialog();
     void showAbout(bool show, int durationMs = 0);
     void showHostSlotDialog(bool show);
+    // The program editor for a channel: the organ editor when the channel's
+    // program is an organ program.
+    void openProgramEditor(int channel0to15);
+    void closeProgramEditor(int channel0to15);
+    void openParameterInfo(int channel0to15);
+    void openChannelPanel(int channel0to15);
+    // The write dialog in mode 20 (store) or 21 (send a stored program), for
+    // kind 11 (a channel's program) or 14 (the multi).
+    void openWriteDialog(int mode, int kind, int channel0to15, int value);
+    void closeWriteDialog();
+    // The value entry panel for a cell of the page that asked.
+    void openValuePanel(QuelCont* cell);
 
     // Arrangement files: false, with the reason on the status line, when the
     // file could not be read, held no arrangement or could not be written.
@@ -128,6 +151,7 @@ private:
     void openSelectorForChannel(const PageRequest& request);
     void closeProgramSelection();
     void handleProgramPick(int channel0to15, int programId, bool notifyHost);
+    void objectWritten(const PageRequest& request);
     void handleMidiPageAction(const PageRequest& request);
     void handleCentralEvent(const CentralEvent& event, bool& reread);
     void handleParameterChange(int index, int value);
@@ -151,6 +175,8 @@ private:
     // Arguments of the dialogs that are built anew each time they open.
     int splashDuration = 0;
     int transferMode = 0;
+    PageRequest writeRequest;
+    PageRequest copyRequest;
 
     FileMan fileMan;
     juce::File lastArrangementFile;

@@ -27,17 +27,15 @@ MIDI_Setup::MIDI_Setup() : Page(PageCode::midiPage)
     status.setBounds(x0, y0 + 6, 400, 14);
     addAndMakeVisible(status);
 
-    for (auto* b : {&okButton, &receiveButton, &transmitButton})
+    for (auto* b : {&okButton, &receiveButton})
     {
         styleButton(*b);
         addAndMakeVisible(*b);
     }
     okButton.setBounds(x0 + 646, y0 + 230, 50, 18);
     receiveButton.setBounds(x0 + 400, y0 + 230, 120, 18);
-    transmitButton.setBounds(x0 + 270, y0 + 230, 120, 18);
     okButton.onClick = [this] { report(closePage, 0); };
     receiveButton.onClick = [this] { report(receiveData, 0); };
-    transmitButton.onClick = [this] { report(transmitData, 0); };
 
     menuLook.useBlackMenus();
 

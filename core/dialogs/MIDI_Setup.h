@@ -23,8 +23,7 @@ public:
         closePage = PageRequest::closeMidiPage,
         selectInput = PageRequest::selectInput,
         selectOutput = PageRequest::selectOutput,
-        receiveData = PageRequest::receiveData,
-        transmitData = PageRequest::transmitData
+        receiveData = PageRequest::receiveData
     };
 
     MIDI_Setup();
@@ -58,7 +57,7 @@ private:
     void paintRow(juce::Graphics& g, const juce::Rectangle<int>& box, const juce::String& text, bool lamp);
 
     juce::Label status;
-    juce::TextButton okButton{"OK"}, receiveButton{"RECEIVE DATA"}, transmitButton{"TRANSMIT DATA"};
+    juce::TextButton okButton{"OK"}, receiveButton{"RECEIVE DATA"};
     juce::StringArray inputList, outputList;
     int inputIndex = 0, outputIndex = 0;
     bool inputLamp = false, outputLamp = false;

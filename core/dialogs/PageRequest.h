@@ -28,20 +28,24 @@ struct PageRequest
         copyVariant = 23,
         switchMode = 24,   // program selection <-> multi selection
         channelPanel = 25, // the channel parameters panel
+        written = 26,      // the write dialog stored an object and read it back (value = its ID)
 
         // MIDI page
         closeMidiPage = 203,
         selectInput = 300,
         selectOutput = 302,
         receiveData = 2012,
-        transmitData = 2013,
 
         // Frame dialogs
         transferClosed = 1111,
         aboutClosed = 9001,
         scanEnded = 9002,
         hostSlotConfirmed = 9003,
-        hostSlotCancelled = 9004
+        hostSlotCancelled = 9004,
+
+        // The arpeggiator editor: kind = its context (ArpContext), channel =
+        // the channel (context 1) or the zone (context 13).
+        openArpEditor = 9008
     };
 
     // Selection kinds: which selector or list a request is about. 103 to 164

@@ -1,7 +1,6 @@
 #include "core/dialogs/ProgBar.h"
 
 #include "core/MidiCntrState.h"
-#include "core/ObjectMessages.h"
 #include "model/ObjectKinds.h"
 
 #include <iterator>
@@ -142,14 +141,12 @@ void ProgBar::setUp(int kindOr999, int m)
     fromEditor.setEnabled(true);
     toEditor.setEnabled(true);
 
-    title.setText((mode == transmitMode ? "Transmit " : "Receive ") + kindLabel(kind),
-                  juce::dontSendNotification);
+    title.setText("Receive " + kindLabel(kind), juce::dontSendNotification);
     track.setVisible(true);
     fill.setVisible(true);
     fill.setSize(0, 24);
     status.setText({}, juce::dontSendNotification);
     notice.setText({}, juce::dontSendNotification);
-    refusedCount = 0;
     startBtn.setVisible(true);
     cancelBtn.setTopLeftPosition(originX + 180, originY + 40);
 }
@@ -187,10 +184,7 @@ void ProgBar::start()
     mailbox.transfer().nameText.clear();
     mailbox.transfer().currentId = firstId;
     showProgress();
-    if (mode == transmitMode)
-        transfer().startWriteRun(kind, firstId, lastId);
-    else
-        transfer().startRun(kind, firstId, lastId);
+    transfer().startRun(kind, firstId, lastId);
 }
 
 void ProgBar::showProgress()
@@ -199,8 +193,7 @@ void ProgBar::showProgress()
     juce::String text;
     if (t.nameText.isNotEmpty())
     {
-        text << (mode == transmitMode ? "Transmitting ID#: " : "Receiving ID#: ") << t.currentId << " "
-             << t.nameText;
+        text << "Receiving ID#: " << t.currentId << " " << t.nameText;
         const int width = lastId == firstId ? 0
                                             : static_cast<int>(static_cast<double>(barWidth) /
                                                                (lastId - firstId) * (t.currentId - firstId));
@@ -210,8 +203,6 @@ void ProgBar::showProgress()
     {
         text << "Checking...  ID#: " << t.currentId;
     }
-    if (refusedCount > 0)
-        text << "   (" << refusedCount << " refused, last " << lastRefusal << ")";
     status.setText(text, juce::dontSendNotification);
 }
 
@@ -248,22 +239,8 @@ void ProgBar::timerCallback()
                        juce::dontSendNotification);
 }
 
-void ProgBar::slotSkipped()
+void ProgBar::objectRefused(int)
 {
-    mailbox.transfer().nameText.clear();
-    showProgress();
-}
-
-void ProgBar::objectRefused(int reason)
-{
-    if (mode == transmitMode)
-    {
-        ++refusedCount;
-        lastRefusal = "ID# " + juce::String(mailbox.transfer().currentId);
-        const auto why = ObjectMessages::reasonText(reason);
-        if (why.isNotEmpty())
-            lastRefusal << " " << why;
-    }
     showProgress();
 }
 
@@ -278,8 +255,7 @@ void ProgBar::runEnded()
         if (it != kinds.end() && it + 1 != kinds.end())
         {
             kind = *(it + 1);
-            title.setText((mode == transmitMode ? "Transmit " : "Receive ") + kindLabel(kind),
-                          juce::dontSendNotification);
+            title.setText("Receive " + kindLabel(kind), juce::dontSendNotification);
             // Every kind of the chain uses the same range, clamped per kind.
             start();
             return;

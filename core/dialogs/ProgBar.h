@@ -8,15 +8,14 @@
 
 class MidiCntrState;
 
-// The progress-and-range panel of a bulk transfer, and the reader (or writer)
-// that drives it: it listens to the mailbox, hands each message to the
+// The progress-and-range panel of a bulk receive, and the reader that drives
+// it: it listens to the mailbox, hands each message to the
 // object transfer, runs the range ID by ID and the "All Objects" chain kind
 // by kind, and shows where it is.
 //
-// Receive mode (2012) reads the range from the instrument into the banks;
-// transmit mode (2013) sends every occupied local object of the range to the
-// instrument. When a run ends the banks it changed are saved at once, and the
-// settings with them.
+// It reads the range from the instrument into the banks (receive mode, 2012).
+// When a run ends the banks it changed are saved at once, and the settings
+// with them.
 class ProgBar : public juce::Component,
                 public juce::ChangeListener,
                 private juce::Timer,
@@ -24,7 +23,6 @@ class ProgBar : public juce::Component,
 {
 public:
     static constexpr int receiveMode = 2012;
-    static constexpr int transmitMode = 2013;
     static constexpr int allObjects = 999;
     static constexpr int barWidth = 384;
     static constexpr int originX = 400, originY = 300;
@@ -69,7 +67,6 @@ public:
     juce::String getStatus() const { return status.getText(); }
     juce::String getNotice() const { return notice.getText(); }
     int getFillWidth() const { return fill.getWidth(); }
-    int getRefusedCount() const { return refusedCount; }
     juce::TextEditor& firstEditor() { return fromEditor; }
     juce::TextEditor& lastEditor() { return toEditor; }
     juce::TextButton& startButton() { return startBtn; }
@@ -84,8 +81,6 @@ private:
     // ObjectTransfer::Listener
     void requestSent() override;
     void pieceRequested() override { showProgress(); }
-    void pieceSent() override { showProgress(); }
-    void slotSkipped() override;
     void objectRefused(int reason) override;
     void runEnded() override;
     void readFinished() override;
@@ -100,8 +95,6 @@ private:
     int kind = toren::kind::program;
     bool all = false;
     int firstId = 1024, lastId = 4095;
-    int refusedCount = 0;
-    juce::String lastRefusal;
 
     juce::Label title, status, notice, fromLabel{{}, "From ID#"}, toLabel{{}, "To ID#"};
     juce::TextEditor fromEditor, toEditor;

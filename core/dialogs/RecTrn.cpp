@@ -113,6 +113,5 @@ void RecTrn::paint(juce::Graphics& g)
     g.fillAll(juce::Colour(0xEE15222A));
     g.setColour(juce::Colour(0xFFF3F3F3));
     g.setFont(juce::Font("Arial", 17.0f, juce::Font::bold));
-    g.drawText(mode == 2013 ? "TRANSMIT DATA" : "RECEIVE DATA", 300, 40, 300, 30,
-               juce::Justification::centredLeft);
+    g.drawText("RECEIVE DATA", 300, 40, 300, 30, juce::Justification::centredLeft);
 }

@@ -9,11 +9,10 @@
 class MidiCntrState;
 class ProgBar;
 
-// The bulk receive/transmit dialog: the user picks a kind ("All Objects",
-// programs, multis, FX chains, key maps), sets the range on the progress
-// panel and starts. Receive mode (2012) copies the instrument's objects into
-// the banks, transmit mode (2013) sends the local objects to the instrument.
-// While a panel is up the central state is in transfer mode.
+// The bulk receive dialog: the user picks a kind ("All Objects", programs,
+// multis, FX chains, key maps), sets the range on the progress panel and
+// starts; the instrument's objects are copied into the banks. While a panel
+// is up the central state is in transfer mode.
 class RecTrn : public Page, public juce::ChangeListener, private juce::Timer
 {
 public:

@@ -140,11 +140,49 @@ TEST(EditBufferDumps, DumpsAreRoutedIntoTheHolders)
     EXPECT_EQ(model.multi().getChangeCode(), 1);
     EXPECT_EQ(model.multi().zone(1).bytes(), block(900, 2));
 
+    // The program common dump: the instrument's name and common block go into
+    // the channel's record, what lies beyond a short record is left out.
+    juce::MemoryBlock record(300, true);
+    model.programEdit(6).setRecord(record);
+    ASSERT_TRUE(
+        EditBufferDumps::apply(EditBufferDumps::parse(dump(2, 6, 0, 0, 133, "Instrument Program  ")), model));
+    EXPECT_EQ(model.programEdit(6).getChangeCode(), ObjProgramEditClass::changeCommon);
+    EXPECT_EQ(model.programEdit(6).name(), "Instrument Program  ");
+    EXPECT_EQ(bytesOf(model.programEdit(6).record()).size(), 300u);
+    const auto common = bytesOf(block(133, 0));
+    const auto stored = bytesOf(model.programEdit(6).record());
+    EXPECT_EQ(Bytes(stored.begin() + 25, stored.begin() + 158), common);
+    EXPECT_EQ(stored[158], 0) << "nothing written past the common block";
+    model.programEdit(7).setRecord(juce::MemoryBlock(40, true));
+    ASSERT_TRUE(
+        EditBufferDumps::apply(EditBufferDumps::parse(dump(2, 7, 0, 0, 133, "Short               ")), model));
+    EXPECT_EQ(model.programEdit(7).record().getSize(), 40u) << "a short record is not grown";
+    EXPECT_EQ(bytesOf(model.programEdit(7).record())[39], common[14]);
+
     // Recognised and dropped.
-    EXPECT_FALSE(
-        EditBufferDumps::apply(EditBufferDumps::parse(dump(2, 0, 0, 0, 133, "Program             ")), model));
     EXPECT_FALSE(EditBufferDumps::apply(EditBufferDumps::parse(dump(5, 0, 0, 0, 24)), model));
     EXPECT_FALSE(EditBufferDumps::apply(EditBufferDumps::parse(dump(13, 0, 9, 0, 10)), model));
+}
+
+TEST(EditBufferDumps, AProgramDumpOfTheWrongLengthIsToldAndNotTaken)
+{
+    ZP8Class model;
+    auto shortLayer = dump(2, 3, 1, 5, 318);
+    shortLayer.removeSection(100, 1);
+    const auto d = EditBufferDumps::parse(shortLayer);
+    EXPECT_FALSE(d.accepted);
+    EXPECT_TRUE(d.wrongLength);
+    EXPECT_EQ(d.part, 3);
+    EXPECT_FALSE(EditBufferDumps::apply(d, model));
+    EXPECT_NE(model.programEdit(3).getChangeCode(), 5);
+
+    // Messages that are no data of the table are not "wrong".
+    auto flag0 = dump(2, 3, 1, 5, 318);
+    static_cast<juce::uint8*>(flag0.getData())[10] = 0;
+    EXPECT_FALSE(EditBufferDumps::parse(flag0).wrongLength);
+    EXPECT_FALSE(EditBufferDumps::parse(dump(2, 3, 3, 0, 40)).wrongLength)
+        << "selector 3 is not in the table";
+    EXPECT_FALSE(EditBufferDumps::parse(dump(2, 3, 1, 5, 318)).wrongLength);
 }
 
 TEST(EditBufferDumps, DataMessagesCarryThePackedBlock)

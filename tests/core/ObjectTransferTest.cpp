@@ -39,7 +39,7 @@ struct MapStore : ObjectStore
 
 struct Recorder : ObjectTransfer::Listener
 {
-    int stored = 0, refused = 0, ended = 0, finished = 0, unreadable = 0, written = 0, lastReason = 0;
+    int stored = 0, refused = 0, ended = 0, finished = 0, unreadable = 0, lastReason = 0;
     void objectStored() override { ++stored; }
     void objectRefused(int reason) override
     {
@@ -49,7 +49,6 @@ struct Recorder : ObjectTransfer::Listener
     void runEnded() override { ++ended; }
     void readFinished() override { ++finished; }
     void objectUnreadable() override { ++unreadable; }
-    void objectWritten() override { ++written; }
 };
 
 Bytes objectBytes(size_t size, int seed)
@@ -255,41 +254,4 @@ TEST(ObjectTransfer, EmptyObjectAndRangeEdges)
     EXPECT_EQ(ObjectTransfer::kindForSelector(2), 138);
     EXPECT_EQ(ObjectTransfer::kindForSelector(11), 155);
     EXPECT_EQ(ObjectTransfer::kindForSelector(3), 0);
-}
-
-TEST(ObjectTransfer, WriteRunSendsOccupiedObjectsPacedByAcknowledgements)
-{
-    Fixture f;
-    const auto big = objectBytes(4100, 5);
-    f.store.records[{156, 1024}] = juce::MemoryBlock(big.data(), big.size());
-    f.store.records[{156, 1026}] = juce::MemoryBlock(50, true);
-    f.store.records[{156, 1027}] = juce::MemoryBlock(60, true);
-    f.transfer.startWriteRun(156, 1024, 1027);
-
-    ASSERT_EQ(f.sent.size(), 1u);
-    EXPECT_EQ(f.last().subCommand, ObjectMessages::dataCode);
-    EXPECT_EQ(f.last().offset, 0);
-    EXPECT_EQ(f.last().size, 2048);
-    EXPECT_EQ(Bytes(big.begin(), big.begin() + 2048), f.last().data) << "name and body as in the record";
-
-    f.transfer.handle(reply(ObjectMessages::acknowledge(156, 1024, 2048))); // not the piece sent
-    EXPECT_EQ(f.sent.size(), 1u);
-    f.transfer.handle(reply(ObjectMessages::acknowledge(156, 1024, 0)));
-    EXPECT_EQ(f.last().offset, 2048);
-    f.transfer.handle(reply(ObjectMessages::acknowledge(156, 1024, 2048)));
-    EXPECT_EQ(f.last().offset, 4096);
-    EXPECT_EQ(f.last().size, 4);
-    f.transfer.handle(reply(juce::MemoryBlock("\0\0\0\0\x5A\x02\xF7", 7))); // bare acknowledgement
-    EXPECT_EQ(f.events.written, 1);
-
-    // 1025 is empty and skipped; 1026 is refused and skipped.
-    EXPECT_EQ(f.last().id, 1026);
-    f.transfer.handle(reply(ObjectMessages::refusal(156, 1026, 9)));
-    EXPECT_EQ(f.events.refused, 1);
-    EXPECT_EQ(f.store.records.count({156, 1026}), 1u) << "a refused write leaves the local object";
-    EXPECT_EQ(f.last().id, 1027);
-    f.transfer.handle(reply(ObjectMessages::acknowledge(156, 1027, 0)));
-    EXPECT_EQ(f.events.written, 2);
-    EXPECT_EQ(f.events.ended, 1);
-    EXPECT_EQ(f.sent.size(), 5u);
 }

@@ -1,4 +1,4 @@
-// The object reader and writer against an instrument that answers anything:
+// The object reader against an instrument that answers anything:
 // replies for the request outstanding, for other kinds and IDs, stale,
 // duplicated, cut off, garbled, refusals and acknowledgements at any time,
 // cancels and restarts. The store checks on every write that only the ID
@@ -31,7 +31,6 @@ struct CheckingStore : ObjectStore
                      const juce::MemoryBlock& body) override
     {
         const auto& t = mailbox->transfer();
-        FUZZ_CHECK(t.mode != FIFO_Class::writeMode);
         FUZZ_CHECK(kind == t.kind && id == t.currentId);
         FUZZ_CHECK(id >= t.fromId && id <= t.toId);
         FUZZ_CHECK(name20.getSize() == 20);
@@ -43,7 +42,6 @@ struct CheckingStore : ObjectStore
     void removeObject(int kind, int id) override
     {
         const auto& t = mailbox->transfer();
-        FUZZ_CHECK(t.mode != FIFO_Class::writeMode);
         FUZZ_CHECK(kind == t.kind && id == t.currentId && id >= t.fromId && id <= t.toId);
         records.erase({kind, id});
     }
@@ -90,16 +88,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const auto startSomething = [&]
     {
-        const int what = in.take() % 3;
+        const int what = in.take() % 2;
         const int kind = kinds[in.take() % 5];
         const int first = 1 + takeNumber(in, 2) % 9000;
         const int last = first - 2 + in.take() % 12;
         if (what == 0)
             transfer.startRun(kind, first, last);
-        else if (what == 1)
-            transfer.startRead(kind, first);
         else
-            transfer.startWriteRun(kind, first, last);
+            transfer.startRead(kind, first);
     };
     startSomething();
 

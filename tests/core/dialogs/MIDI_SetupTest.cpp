@@ -64,8 +64,7 @@ TEST(MIDI_Setup, ChoicesAndButtonsReportTheirCodes)
     const std::vector<std::pair<int, int>> expected = {{MIDI_Setup::selectInput, 2},
                                                        {MIDI_Setup::selectOutput, 0},
                                                        {MIDI_Setup::closePage, 0},
-                                                       {MIDI_Setup::receiveData, 0},
-                                                       {MIDI_Setup::transmitData, 0}};
+                                                       {MIDI_Setup::receiveData, 0}};
     EXPECT_EQ(reports.seen, expected);
 }
 

@@ -44,7 +44,7 @@ TEST(ProgBar, SetUpTakesTheKindsDefaultsAndTitle)
     } cases[] = {
         {156, ProgBar::receiveMode, "Receive FX Chains", "1024", "4088"},
         {149, ProgBar::receiveMode, "Receive Algs", "1", "2560"},
-        {133, ProgBar::transmitMode, "Transmit Keymaps", "1024", "4095"},
+        {133, ProgBar::receiveMode, "Receive Keymaps", "1024", "4095"},
         {ProgBar::allObjects, ProgBar::receiveMode, "Receive Programs", "1024", "4095"},
     };
     for (const auto& c : cases)

@@ -194,47 +194,6 @@ TEST(RecTrn, AllObjectsRunsTheTenKindsInOrderWithOneRange)
     EXPECT_TRUE(UserFiles::libraryFile("TRN_KeyMap_Data.dat").existsAsFile());
 }
 
-TEST(RecTrn, TransmitThenReceiveGivesIdenticalRecords)
-{
-    SimulatedInstrumentPort::Faults faults;
-    faults.refuseIds = {7005};
-    TransferLink link(faults);
-    for (int id = 7000; id <= 7010; ++id)
-        if (id != 7003)
-            link.setLocal(156, id, TorenSimulator::generatedRecord(138, id)); // several are over 2048 bytes
-    std::map<int, Bytes> sent;
-    for (int id = 7000; id <= 7010; ++id)
-        sent[id] = link.local(156, id);
-
-    {
-        Dialog d(link, ProgBar::transmitMode);
-        auto& bar = d.run(156, 7000, 7010);
-        EXPECT_EQ(bar.getTitle(), "Transmit FX Chains");
-        ASSERT_TRUE(waitFor(
-            [&] { return bar.getStatus().contains("1 refused, last ID# 7005 Nack_object_being_edited"); },
-            10000))
-            << bar.getStatus();
-        ASSERT_TRUE(d.waitClosed());
-    }
-    EXPECT_FALSE(link.instrument().hasObject(156, 7003)) << "an empty slot is not sent";
-    EXPECT_FALSE(link.instrument().hasObject(156, 7005)) << "refused";
-
-    for (int id = 7000; id <= 7010; ++id)
-        link.state().deviceModel().bankForKind(156)->removeRecord(id);
-    {
-        Dialog d(link, ProgBar::receiveMode);
-        d.run(156, 7000, 7010);
-        ASSERT_TRUE(d.waitClosed());
-    }
-    for (int id = 7000; id <= 7010; ++id)
-    {
-        if (id == 7003 || id == 7005)
-            EXPECT_TRUE(link.local(156, id).empty()) << id;
-        else
-            EXPECT_EQ(link.local(156, id), sent[id]) << id;
-    }
-}
-
 TEST(RecTrn, FaultyAnswersNeverCorruptTheBank)
 {
     struct Case
@@ -311,26 +270,33 @@ TEST(RecTrn, SilentInstrumentIsReportedAfterThreeSeconds)
     ASSERT_TRUE(d.waitClosed(2000));
 }
 
-TEST(RecTrn, TheMidiPageOpensItInReceiveOrTransmitMode)
+TEST(RecTrn, TheMidiPageOpensItInReceiveModeAndOffersNothingElse)
 {
     PortListGuard guard;
     PlugSEAudioProcessor processor;
     MainComp main(processor);
     main.finishStartUp();
-    for (const int mode : {ProgBar::receiveMode, ProgBar::transmitMode})
+    for (int round = 0; round < 2; ++round)
     {
         main.showMidiPage(true);
         auto* page = main.getMidiPage();
         ASSERT_NE(page, nullptr);
         juce::Button* button = nullptr;
+        juce::StringArray captions;
         for (auto* child : page->getChildren())
             if (auto* b = dynamic_cast<juce::Button*>(child))
-                if (b->getButtonText() == (mode == ProgBar::receiveMode ? "RECEIVE DATA" : "TRANSMIT DATA"))
+            {
+                captions.add(b->getButtonText());
+                if (b->getButtonText() == "RECEIVE DATA")
                     button = b;
+            }
+        // Objects are stored into the instrument only by the write dialog's
+        // store command: there is no bulk transmit to offer.
+        EXPECT_FALSE(captions.contains("TRANSMIT DATA")) << captions.joinIntoString(", ");
         ASSERT_NE(button, nullptr);
         button->triggerClick();
         ASSERT_TRUE(waitFor([&] { return main.getTransferDialog() != nullptr; }));
-        EXPECT_EQ(main.getTransferDialog()->getMode(), mode);
+        EXPECT_EQ(main.getTransferDialog()->getMode(), ProgBar::receiveMode);
         EXPECT_EQ(main.getMidiPage(), nullptr);
         EXPECT_EQ(main.getTransferDialog()->getBounds(), main.getLocalBounds()) << "full size";
 
