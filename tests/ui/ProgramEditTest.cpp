@@ -194,7 +194,9 @@ TEST_F(ProgramEditor, LayerRowsScrollFromEightLayersOn)
         EXPECT_EQ(layers.getShownRows(), c.layers);
         EXPECT_EQ(layers.isScrollerShown(), c.scrolls) << c.layers;
         if (c.scrolls)
+        {
             EXPECT_EQ(layers.getScrollRange(), c.range);
+        }
         EXPECT_EQ(page->getNotice(), "");
     }
     // The list moves in whole rows.

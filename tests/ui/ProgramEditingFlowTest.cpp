@@ -8,6 +8,7 @@
 #include "core/dialogs/WriteSnd.h"
 #include "library/VinfoPclass.h"
 #include "model/ObjProgramBankClass.h"
+#include "model/ObjProgramEditClass.h"
 #include "model/ObjectBank.h"
 #include "model/ProgramLayout.h"
 #include "support/ProgramEditing.h"
@@ -17,6 +18,7 @@
 #include "ui/ProgramEdit.h"
 #include "ui/ProgramQB7Edit.h"
 #include "ui/iPrgSelClass.h"
+#include "ui/widgets/StsGrid.h"
 
 #include <gtest/gtest.h>
 
