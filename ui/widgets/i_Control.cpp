@@ -80,6 +80,11 @@ i_Control::~i_Control()
         key->removeChangeListener(this);
 }
 
+QuelCont* i_Control::getCell() const
+{
+    return cell.getComponent();
+}
+
 StsBut* i_Control::findButton(int id) const
 {
     for (const auto& key : keys)

@@ -29,7 +29,7 @@ public:
     bool isOpen() const { return openFlag; }
     bool isSliderShown() const { return sliderShown; }
     const juce::String& getEntry() const { return entry; }
-    QuelCont* getCell() const { return cell.getComponent(); }
+    QuelCont* getCell() const;
 
     i_Grid& getGrid() { return grid; }
     iScrollClass& getSlider() { return slider; }
