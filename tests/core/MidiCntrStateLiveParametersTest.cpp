@@ -377,8 +377,7 @@ TEST_F(LiveLink, InstrumentControllersAndProgramChangesUpdateTheHostParametersWi
     ASSERT_TRUE(waitFor([&] { return !link->events().empty(); }));
     EXPECT_EQ(state->getHostParameter(256 + 1), 0);
 
-    EXPECT_TRUE(link->sent().empty())
-        << "nothing is echoed to the instrument";
+    EXPECT_TRUE(link->sent().empty()) << "nothing is echoed to the instrument";
 }
 
 TEST_F(LiveLink, ReconcileReloadsChannelsWhoseMasterProgramDiffers)
@@ -445,8 +444,7 @@ TEST_F(LiveLink, AppliedHostProgramBlockIsSentAgain)
     state->resendAppliedState();
     auto sent = link->sent(7 + 1 + 16);
     ASSERT_EQ(sent.size(), 24u);
-    EXPECT_EQ(Sent(sent.begin(), sent.begin() + 7),
-              addressedRun(0xB0, {12, 0, 0, 0, 11}, 64, 2));
+    EXPECT_EQ(Sent(sent.begin(), sent.begin() + 7), addressedRun(0xB0, {12, 0, 0, 0, 11}, 64, 2));
     EXPECT_EQ(sent[7], "F0 07 41 01 00 11 02 2C F7");
     EXPECT_EQ(sent[8], "F0 07 41 01 00 20 00 00 02 F7");
     EXPECT_EQ(sent[8 + 4], "F0 07 41 01 00 20 04 03 74 F7");

@@ -31,8 +31,7 @@ struct ParameterWindow : ::testing::Test
 
     VinfoPclass& open(int channel, int id)
     {
-        storeProgram(*state, harness->instrument(), id,
-                     modeltest::programRecord(programPlan("Table", 2)));
+        storeProgram(*state, harness->instrument(), id, modeltest::programRecord(programPlan("Table", 2)));
         selectProgram(*state, channel, id);
         page = dynamic_cast<VinfoPclass*>(&harness->show(PageCode::parameterInfo, {id, 11, channel}));
         harness->forget();
@@ -73,11 +72,9 @@ TEST_F(ParameterWindow, EditingAMidiCcChangesTheTableAndSendsIt)
     ASSERT_EQ(block.size(), 4u + 4u + 3u * 4u);
     EXPECT_EQ(Bytes(block.begin(), block.begin() + 4), (Bytes{0, 0, 0, 16})) << "the length first";
     EXPECT_EQ(block[4 + 4 + 4 + 3], 22) << "entry 1's controller";
-    EXPECT_EQ(
-        Bytes(block.begin() + 4, block.end()),
-        Bytes(harness->instrument().programEditBuffers().record(2).begin() + edit.blockBOffset(),
-              harness->instrument().programEditBuffers().record(2).begin() +
-                  edit.blockBOffset() + 16))
+    EXPECT_EQ(Bytes(block.begin() + 4, block.end()),
+              Bytes(harness->instrument().programEditBuffers().record(2).begin() + edit.blockBOffset(),
+                    harness->instrument().programEditBuffers().record(2).begin() + edit.blockBOffset() + 16))
         << "the instrument's table is the editor's";
 
     // Undo puts the controller back, and sends the table again.

@@ -12,7 +12,8 @@ TransferLink::Options TransferLink::withoutBankFiles(const SimulatedInstrumentPo
     return options;
 }
 
-TransferLink::TransferLink(const SimulatedInstrumentPort::Faults& faults) : LinkedState(withoutBankFiles(faults))
+TransferLink::TransferLink(const SimulatedInstrumentPort::Faults& faults)
+    : LinkedState(withoutBankFiles(faults))
 {
 }
 

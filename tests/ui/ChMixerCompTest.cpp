@@ -48,7 +48,6 @@ struct MixerPage : ::testing::Test
         state = &harness->state();
         harness->add(PageCode::mixer, [this] { return std::make_unique<ChMixerComp>(*state); });
         mixer = dynamic_cast<ChMixerComp*>(&harness->show(PageCode::mixer));
-        pump(20);
         harness->forget();
     }
 
@@ -161,8 +160,8 @@ TEST_F(MixerPage, DraggingALevelFaderSetsTheLevelAndSendsItsAddressedRun)
 
     // MIDI channel 3: the five address bytes, then the value -12 + 8192 in
     // two 7-bit groups.
-    EXPECT_EQ(harness->sent(7), (std::vector<juce::String>{"B2 6E 01", "B2 6F 00", "B2 70 01", "B2 71 00", "B2 72 14",
-                                                 "B2 76 3F", "B2 77 74"}));
+    EXPECT_EQ(harness->sent(7), (std::vector<juce::String>{"B2 6E 01", "B2 6F 00", "B2 70 01", "B2 71 00",
+                                                           "B2 72 14", "B2 76 3F", "B2 77 74"}));
     EXPECT_EQ(harness->changes(), (std::vector<std::pair<int, int>>{{index, -12}}));
     // A fader is not a chain box: it asks nothing of the main component.
     EXPECT_TRUE(requests().empty());
@@ -270,7 +269,7 @@ TEST_F(MixerPage, DismissingTheValueMenuChangesAndSendsNothing)
     const auto before = shownValues();
     Mouse(cell(5, Table::insert)).click(27, 20);
     ASSERT_TRUE(waitFor([&] { return menusShown == 1; }));
-    pump(50);
+    EXPECT_TRUE(runPosted());
 
     EXPECT_EQ(state->getHostParameter(index), 2);
     EXPECT_EQ(shownValues(), before);
@@ -305,8 +304,8 @@ TEST_F(MixerPage, PickingAChainFromTheMenuSetsAndSendsIt)
     EXPECT_EQ(cell(1, Table::aux1Chain).getValue(), 40);
     EXPECT_EQ(cell(1, Table::aux1Chain).getValueText().trimEnd(), "40 Tape Echo");
     // Aux 1 chain address 1 0 5 1 1, value 40 + 8192, on MIDI channel 2.
-    EXPECT_EQ(harness->sent(7), (std::vector<juce::String>{"B1 6E 01", "B1 6F 00", "B1 70 05", "B1 71 01", "B1 72 01",
-                                                 "B1 76 40", "B1 77 28"}));
+    EXPECT_EQ(harness->sent(7), (std::vector<juce::String>{"B1 6E 01", "B1 6F 00", "B1 70 05", "B1 71 01",
+                                                           "B1 72 01", "B1 76 40", "B1 77 28"}));
     EXPECT_EQ(requests(), (std::vector<EventWord>{{12, 0, 3, 1, 40}}));
 }
 
@@ -320,7 +319,7 @@ TEST_F(MixerPage, WheelOnAChainBoxStepsThroughTheChainsThatExist)
     Mouse(cell(0, Table::aux2Chain)).wheel(1.0f);
     ASSERT_TRUE(waitFor([&] { return state->getHostParameter(index) == 40; }));
     Mouse(cell(0, Table::aux2Chain)).wheel(1.0f);
-    pump(30);
+    EXPECT_TRUE(runPosted());
     EXPECT_EQ(state->getHostParameter(index), 40); // no chain above 40
     for (int expected : {2, 1, 0})
     {

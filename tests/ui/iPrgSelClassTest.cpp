@@ -43,15 +43,10 @@ std::vector<int> items(const StsGrid& grid)
     return out;
 }
 
-// Presses a button as the user does: framework-style keys through their
-// inner button, the others with a synthesized click.
+// Presses a button as the user does (the harness's click).
 void press(StsBut& button)
 {
-    if (auto* inner = button.getInnerButton())
-        inner->triggerClick();
-    else
-        Mouse(button).click(button.getWidth() / 2.0f, button.getHeight() / 2.0f);
-    pump(20);
+    click(button);
 }
 
 StsBut* findButton(juce::Component& page, const juce::String& caption)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/widgets/ContainerClass.h"
-#include "ui/widgets/QuelCont.h"
 #include "ui/widgets/StsBut.h"
 #include "ui/widgets/StsLabel.h"
 #include "ui/widgets/i_Grid.h"
@@ -11,6 +10,8 @@
 
 #include <memory>
 #include <vector>
+
+class QuelCont;
 
 // The value entry panel: opened over the whole window for one QuelCont, it
 // shows every value the cell can take as a list (or a slider) in the

@@ -272,10 +272,8 @@ TEST(RecTrn, SilentInstrumentIsReportedAfterThreeSeconds)
 
 TEST(RecTrn, TheMidiPageOpensItInReceiveModeAndOffersNothingElse)
 {
-    PortListGuard guard;
-    PlugSEAudioProcessor processor;
-    MainComp main(processor);
-    main.finishStartUp();
+    EditorHarness editor;
+    MainComp& main = *editor.main;
     for (int round = 0; round < 2; ++round)
     {
         main.showMidiPage(true);

@@ -204,8 +204,7 @@ TEST_F(QuelContTest, LockedCellOnlyAnswersTheWheel)
     mouse.doubleClick(5, 5);
     EXPECT_EQ(cell->getValue(), 0);
     EXPECT_TRUE(drain(cell->eventQueue).empty());
-    toren::test::pump(20);
-    EXPECT_GE(changes.count, 1) << "a press still tells the owner";
+    EXPECT_TRUE(toren::test::waitFor([&] { return changes.count >= 1; })) << "a press still tells the owner";
     mouse.wheel(1.0f);
     EXPECT_EQ(cell->getValue(), 1);
     mouse.wheel(0.0f);
