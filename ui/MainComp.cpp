@@ -22,6 +22,7 @@
 #include "ui/ChMixerComp.h"
 #include "ui/PrgSelClass.h"
 #include "ui/Prg_Copy.h"
+#include "ui/ProgramComparePage.h"
 #include "ui/ProgramEdit.h"
 #include "ui/ProgramQB7Edit.h"
 #include "ui/ValueEntryPage.h"
@@ -131,6 +132,8 @@ void MainComp::registerPages()
     pages.add({PageCode::layerCopy, Area::content, false, true, layerDialogs, [this] {
                    return std::make_unique<Prg_Copy>(state, session, copyRequest.channel, copyRequest.extra);
                }});
+    pages.add({PageCode::programCompare, Area::content, false, true, layerDialogs,
+               [this] { return std::make_unique<ProgramComparePage>(state); }});
     pages.add({PageCode::valuePopup, Area::window, false, false, layerDialogs + 1,
                [] { return std::make_unique<ValueEntryPage>(); }});
 
@@ -204,6 +207,7 @@ void MainComp::buildRoutes()
              pages.show(PageCode::layerCopy, {r.value, r.kind, r.channel});
          }},
         {PageCode::layerCopy, R::close, [this](const R&) { pages.close(PageCode::layerCopy); }},
+        {PageCode::programCompare, R::close, [this](const R&) { pages.close(PageCode::programCompare); }},
         // The arpeggiator editor is not part of this window yet: ARP is heard
         // and nothing opens.
         {PageCode::programEditor, R::openArpEditor, [](const R&) {}},
@@ -520,11 +524,18 @@ void MainComp::closeProgramSelection()
                                                                         : session.previousPageCode);
 }
 
+void MainComp::openProgramCompare(int channel, int programId)
+{
+    pages.close(PageCode::programCompare);
+    pages.show(PageCode::programCompare, {programId, PageRequest::program, juce::jlimit(0, 15, channel)});
+}
+
 void MainComp::hideAllPages()
 {
     pages.hideExclusive();
     pages.close(PageCode::parameterInfo);
     pages.close(PageCode::layerCopy);
+    pages.close(PageCode::programCompare);
     if (keyboardPanel != nullptr)
         keyboardPanel->setVisible(false);
     session.keyboardPanelVisible = false;
@@ -750,6 +761,7 @@ void MainComp::handleTab(int code)
             juce::PopupMenu menu;
             menu.addItem(1, "Load Arrangement");
             menu.addItem(2, "Save " + processor.getProgramName(processor.getCurrentProgram()).trimEnd());
+            menu.addItem(4, "Compare Programs");
             menu.addSeparator();
             menu.addItem(3, "About");
             menu.addItem(10, "Quit");
@@ -795,6 +807,9 @@ void MainComp::handleMainMenu(int item)
             break;
         case 3:
             showAbout(getAboutPanel() == nullptr);
+            break;
+        case 4:
+            openProgramCompare(state.getCurrentChannel() - 1, 0);
             break;
         case 10:
             if (auto* app = juce::JUCEApplicationBase::getInstance())

@@ -69,6 +69,8 @@ public:
     // Navigation.
     void showPage(int value, int pageCode, bool show, int kind, int index);
     void hideAllPages();
+    // The channel's program against a stored one (0: the user picks it).
+    void openProgramCompare(int channel0to15, int programId);
     void returnToPage(int pageCode);
     void setMode(int mode);
     int getModeShown() const { return modeShown; }

@@ -36,6 +36,7 @@ enum : int
     layerCopy = 2007,
     zoneCopy = 2008,
     valuePopup = 2009,
-    libraryWindow = 2010
+    libraryWindow = 2010,
+    programCompare = 2011
 };
 } // namespace PageCode
