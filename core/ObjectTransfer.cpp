@@ -8,6 +8,8 @@ namespace
 constexpr int nameLength = 20;
 // A refusal is the header, "5A 03" and a few bytes of reason, kind and ID.
 constexpr size_t maxRefusalLength = 32;
+// Wire bytes of an info reply up to its name's end and the 0xF7.
+constexpr size_t minInfoReplyLength = 37;
 } // namespace
 
 ObjectTransfer::ObjectTransfer(FIFO_Class& m, ObjectStore& s, Sender sender, Listener* l)
@@ -158,7 +160,9 @@ void ObjectTransfer::handle(const juce::MemoryBlock& message)
     {
         case ObjectMessages::infoReplyCode:
         {
-            if (t.awaiting != Awaiting::info || !sameObject)
+            // The name fills wire bytes 16 to 35: a reply that ends before
+            // them was cut short and would store a cut name.
+            if (t.awaiting != Awaiting::info || !sameObject || message.getSize() + 1 < minInfoReplyLength)
             {
                 notAnAnswer();
                 return;

@@ -331,6 +331,13 @@ TEST(ObjectTransfer, PiecesWhoseSizeDoesNotAddUpAreNoAnswer)
     };
     Fixture f;
     f.transfer.startRun(138, 1500, 1500);
+    // An info reply cut off inside its name is no answer either.
+    auto cutInfo = info(138, 1500, 3000);
+    const auto* ci = static_cast<const juce::uint8*>(cutInfo.getData());
+    Bytes shortInfo(ci, ci + 20);
+    shortInfo.push_back(0xF7);
+    f.transfer.handle(juce::MemoryBlock(shortInfo.data(), shortInfo.size()));
+    EXPECT_EQ(f.lastRequest(), "info 138 1500");
     f.transfer.handle(info(138, 1500, 3000));
     ASSERT_EQ(f.lastRequest(), "read 1500 0 2048");
     const auto requests = f.sent.size();

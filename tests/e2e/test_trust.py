@@ -70,7 +70,7 @@ class Trust(unittest.TestCase):
             settings = s.library_file("queliptoren.dat")
             os.remove(settings)
             os.makedirs(os.path.join(settings, "keep"))
-            s.click(995, 14)  # the close zone of the window buttons
+            s.click(977, 15)  # the close zone of the window buttons
 
             def message():
                 out = s.xdotool("search", "--name", "Could not save").stdout.split()

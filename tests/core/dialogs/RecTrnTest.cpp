@@ -430,6 +430,12 @@ TEST(RecTrn, ReceivedObjectsReachTheDiskDuringTheRunAndTheOldFileIsKeptOnce)
     const auto before = UserFiles::readBankFile(138);
     ASSERT_FALSE(before.isEmpty());
 
+    const auto backup = []
+    {
+        juce::MemoryBlock data;
+        (void)UserFiles::libraryFile("TRN_Program_Data.dat.bak").loadFileAsData(data);
+        return data;
+    };
     Dialog d(link, ProgBar::receiveMode);
     auto& bar = d.run(138, 1024, 1050);
     const auto onDisk = [](int id)
@@ -441,17 +447,17 @@ TEST(RecTrn, ReceivedObjectsReachTheDiskDuringTheRunAndTheOldFileIsKeptOnce)
     ASSERT_TRUE(waitFor([&] { return onDisk(1024); }, 15000));
     EXPECT_FALSE(bar.isShowingResult()) << "saved while the run goes on";
     EXPECT_LT(bar.getResult().received, 20);
-    EXPECT_EQ(UserFiles::libraryFile("TRN_Program_Data.dat.bak").loadFileAsData(), before)
+    EXPECT_EQ(backup(), before)
         << "the file as it was before the run";
     ASSERT_TRUE(d.waitClosed(30000));
     EXPECT_TRUE(onDisk(1050));
-    EXPECT_EQ(UserFiles::libraryFile("TRN_Program_Data.dat.bak").loadFileAsData(), before)
+    EXPECT_EQ(backup(), before)
         << "one generation: the run's own saves do not replace it";
 
     // The next run keeps the file as the last run left it.
     const auto afterFirst = UserFiles::readBankFile(138);
     d.run(138, 1051, 1052);
     ASSERT_TRUE(d.waitClosed());
-    EXPECT_EQ(UserFiles::libraryFile("TRN_Program_Data.dat.bak").loadFileAsData(), afterFirst);
+    EXPECT_EQ(backup(), afterFirst);
     UserFiles::libraryFile("TRN_Program_Data.dat.bak").deleteFile();
 }
