@@ -447,12 +447,10 @@ TEST(RecTrn, ReceivedObjectsReachTheDiskDuringTheRunAndTheOldFileIsKeptOnce)
     ASSERT_TRUE(waitFor([&] { return onDisk(1024); }, 15000));
     EXPECT_FALSE(bar.isShowingResult()) << "saved while the run goes on";
     EXPECT_LT(bar.getResult().received, 20);
-    EXPECT_EQ(backup(), before)
-        << "the file as it was before the run";
+    EXPECT_EQ(backup(), before) << "the file as it was before the run";
     ASSERT_TRUE(d.waitClosed(30000));
     EXPECT_TRUE(onDisk(1050));
-    EXPECT_EQ(backup(), before)
-        << "one generation: the run's own saves do not replace it";
+    EXPECT_EQ(backup(), before) << "one generation: the run's own saves do not replace it";
 
     // The next run keeps the file as the last run left it.
     const auto afterFirst = UserFiles::readBankFile(138);
