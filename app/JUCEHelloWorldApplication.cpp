@@ -1,5 +1,6 @@
 #include "app/JUCEHelloWorldApplication.h"
 
+#include "app/CommandLineLibrarian.h"
 #include "app/PlugSEAudioProcessor.h"
 #include "core/MidiPortRegistry.h"
 #include "model/BankPrefetch.h"
@@ -19,6 +20,13 @@ void JUCEHelloWorldApplication::initialise(const juce::String& commandLine)
             std::fprintf(stderr, "Toren: %s\n", e.toRawUTF8());
         std::fputs(CommandLineOptions::usage().toRawUTF8(), options.help ? stdout : stderr);
         setApplicationReturnValue(options.help ? 0 : 2);
+        quit();
+        return;
+    }
+
+    if (options.runsWithoutWindow())
+    {
+        setApplicationReturnValue(CommandLineLibrarian::run(options));
         quit();
         return;
     }
