@@ -1,9 +1,10 @@
 #include "app/JUCEHelloWorldApplication.h"
 
 #include "app/CommandLineLibrarian.h"
-
+#include "app/PlugSEAudioProcessor.h"
 #include "core/MidiPortRegistry.h"
 #include "model/BankPrefetch.h"
+#include "model/UserFiles.h"
 #include "core/SocketMidiConnection.h"
 #include "sim/SimulatedInstrumentPort.h"
 #include "ui/widgets/ArtworkStore.h"
@@ -30,13 +31,28 @@ void JUCEHelloWorldApplication::initialise(const juce::String& commandLine)
         return;
     }
 
+    juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
+    // A second instance on the same files says so and writes nothing.
+    if (!instanceLock.acquire(UserFiles::libraryFolder()))
+    {
+        const auto folder = UserFiles::libraryFolder().getFullPathName();
+        std::fprintf(stderr, "Toren: already running on %s; this start does nothing.\n", folder.toRawUTF8());
+        juce::AlertWindow::showMessageBoxAsync(
+            juce::MessageBoxIconType::InfoIcon, "Quellmar Toren is already running",
+            "Quellmar Toren is already running for this user (its files are in " + folder +
+                "). Use the window that is open: two at once would write over each other's files. This start "
+                "ends without changing anything.",
+            "OK", nullptr, juce::ModalCallbackFunction::create([](int) { quit(); }));
+        return;
+    }
+
     // The banks are read and unpacked, and the splash picture decoded, while
     // the framework connects to the display and the processor is built.
     BankPrefetch::start();
     ArtworkStore::prefetch(ArtId::about);
-    juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
     addVirtualPorts(options);
-    signalQuitter = std::make_unique<SignalQuitter>([this] { systemRequestedQuit(); });
+    // A signal quits whatever happens: nobody may be there to answer.
+    signalQuitter = std::make_unique<SignalQuitter>([this] { quit(); });
     mainWindow = std::make_unique<HelloWorldWindow>();
 }
 
@@ -79,5 +95,38 @@ void JUCEHelloWorldApplication::shutdown()
 
 void JUCEHelloWorldApplication::systemRequestedQuit()
 {
-    quit();
+    quitAfterSaving();
+}
+
+void JUCEHelloWorldApplication::quitAfterSaving()
+{
+    if (mainWindow == nullptr)
+    {
+        quit();
+        return;
+    }
+    if (askingToQuit)
+        return;
+    const auto problems = mainWindow->getProcessor().saveAll();
+    if (problems.empty())
+    {
+        quit();
+        return;
+    }
+    juce::String message;
+    for (const auto& p : problems)
+        message << UserFiles::describe(p) << "\n";
+    message << "\nThe folder is " << UserFiles::libraryFolder().getFullPathName()
+            << ". Quitting now loses what these files would have kept. Make room on the disk or make the "
+               "folder writable, then quit again - or quit anyway.";
+    askingToQuit = true;
+    juce::AlertWindow::showOkCancelBox(juce::MessageBoxIconType::WarningIcon, "Could not save", message,
+                                       "Quit anyway", "Stay", nullptr,
+                                       juce::ModalCallbackFunction::create(
+                                           [this](int choice)
+                                           {
+                                               askingToQuit = false;
+                                               if (choice == 1)
+                                                   quit();
+                                           }));
 }

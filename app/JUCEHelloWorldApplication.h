@@ -2,6 +2,7 @@
 
 #include "app/CommandLineOptions.h"
 #include "app/HelloWorldWindow.h"
+#include "app/InstanceLock.h"
 #include "app/SignalQuitter.h"
 #include "ui/widgets/TorenLookAndFeel.h"
 
@@ -26,6 +27,13 @@ public:
 
 private:
     void addVirtualPorts(const CommandLineOptions& options);
+    // Quitting from the window: everything is saved first; when a file
+    // cannot be written the user is told which and why, and chooses whether
+    // to quit anyway.
+    void quitAfterSaving();
+
+    bool askingToQuit = false;
+    InstanceLock instanceLock;
 
     TorenLookAndFeel lookAndFeel;
     std::shared_ptr<SimulatedInstrumentPort> simulator;

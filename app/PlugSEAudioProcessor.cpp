@@ -308,6 +308,16 @@ bool PlugSEAudioProcessor::saveStateFile()
     return UserFiles::writeFileAtomically(file, chunk.getData(), chunk.getSize());
 }
 
+std::vector<UserFiles::SaveProblem> PlugSEAudioProcessor::saveAll()
+{
+    std::vector<UserFiles::SaveProblem> problems;
+    if (!saveStateFile())
+        problems.push_back({stateFile().getFileName(), UserFiles::lastWriteError()});
+    for (const auto& p : centralState.saveAll())
+        problems.push_back(p);
+    return problems;
+}
+
 void PlugSEAudioProcessor::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     if (source != &centralState.getNotifier())

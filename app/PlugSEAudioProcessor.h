@@ -84,6 +84,9 @@ public:
 
     static juce::File stateFile();
     [[nodiscard]] bool saveStateFile();
+    // Everything the application keeps, saved as at quit: the state file,
+    // the settings and the banks. The files that could not be written.
+    std::vector<UserFiles::SaveProblem> saveAll();
 
     // 48000 -> 1, 88200 -> 2, 96000 -> 3, 176400 -> 4, 192000 -> 5, else 0.
     static int sampleRateCode(double sampleRate);

@@ -37,13 +37,20 @@ juce::MemoryBlock BankObjectStore::objectRecord(int kind, int id) const
                            : juce::MemoryBlock();
 }
 
-bool BankObjectStore::saveChangedKinds()
+bool BankObjectStore::saveChangedKinds(std::vector<UserFiles::SaveProblem>* problems)
 {
     bool ok = true;
     for (int kind : changed)
     {
-        if (UserFiles::bankFileName(kind).isNotEmpty())
-            ok = model.writeBank(kind) && ok;
+        if (UserFiles::bankFileName(kind).isEmpty())
+            continue;
+        juce::String whyNot;
+        if (!model.writeBank(kind, &whyNot) && whyNot.isNotEmpty())
+        {
+            ok = false;
+            if (problems != nullptr)
+                problems->push_back({UserFiles::bankFileName(kind), whyNot});
+        }
     }
     changed.clear();
     return ok;

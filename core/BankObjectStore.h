@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ObjectTransfer.h"
+#include "model/UserFiles.h"
 
 #include <set>
 
@@ -26,8 +27,9 @@ public:
     const std::set<int>& changedKinds() const { return changed; }
 
     // Writes the bank file of every changed kind that has one, each file
-    // replaced atomically. Returns false when a write failed.
-    [[nodiscard]] bool saveChangedKinds();
+    // replaced atomically. Returns false when a write failed; the files and
+    // reasons go to `problems` when given.
+    [[nodiscard]] bool saveChangedKinds(std::vector<UserFiles::SaveProblem>* problems = nullptr);
 
 private:
     ZP8Class& model;

@@ -35,6 +35,11 @@ int CentralEvent::identityRequested()
     return static_cast<int>(top(Kind::identityRequested));
 }
 
+int CentralEvent::saveFailed()
+{
+    return static_cast<int>(top(Kind::saveFailed));
+}
+
 int CentralEvent::stateReloaded()
 {
     return static_cast<int>(top(Kind::instrumentController));

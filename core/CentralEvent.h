@@ -22,6 +22,7 @@ struct CentralEvent
         instrumentController = 0x0B, // also "saved state applied" (see isStateReload)
         instrumentProgram = 0x0C,
         dumpRejected = 0x0E, // a dump from the instrument of the wrong length
+        saveFailed = 0x0F,   // a file could not be saved (MidiCntrState::getLastSaveProblem)
         noteOff = 0x80,
         noteOn = 0x90,
         controller = 0xB0,
@@ -39,6 +40,7 @@ struct CentralEvent
     static int identityAnswered();
     static int identityRequested();
     static int stateReloaded();
+    static int saveFailed();
     // A controller (not 0 or 32) the instrument sent.
     static int instrumentController(int channel1to16, int controller, int value);
     // A program change the instrument sent: number = bank LSB * 128 + program.

@@ -8,7 +8,7 @@ juce::MemoryBlock InstrumentIdentity::request()
 
 bool InstrumentIdentity::isReply(const juce::uint8* message, int size)
 {
-    return message != nullptr && size > 3 && message[3] == 0x06 && message[1] == 0x7E;
+    return message != nullptr && size > 4 && message[1] == 0x7E && message[3] == 0x06 && message[4] == 0x02;
 }
 
 InstrumentIdentity::Result InstrumentIdentity::parseReply(const juce::uint8* message, int size)

@@ -16,8 +16,12 @@ public:
 
     static juce::MemoryBlock request();
 
-    // A reply is any message with byte 1 = 0x7E and byte 3 = 0x06 (longer than
-    // 3 bytes); wire bytes counted from 0xF0.
+    // A reply is a universal non-real-time message of the identity group
+    // (byte 1 = 0x7E, byte 3 = 0x06) whose sub-ID (byte 4) is 0x02; wire bytes
+    // counted from 0xF0. The request itself (sub-ID 0x01) is not a reply: a
+    // MIDI thru or loopback port hands it back unchanged, and taking it for an
+    // instrument would stop the scan on that port and, with no member code in
+    // it, silence live output for the whole run.
     static bool isReply(const juce::uint8* message, int size);
 
     // Reads wire bytes 6 to 9; bytes beyond the message read as 0.

@@ -38,6 +38,9 @@ MidiCntrState::MidiCntrState()
     for (auto& p : channelPrograms)
         p = -1;
 
+    // Writes cut off by a crash leave their temporary files; nothing else
+    // would ever remove them.
+    (void)UserFiles::removeLeftoverTempFiles();
     settingsList.load();
     currentChannel = 1;
 
@@ -48,6 +51,32 @@ MidiCntrState::MidiCntrState()
 
     for (int ch = 0; ch < 16; ++ch)
         setChannelProgram(ch, 1);
+}
+
+std::vector<UserFiles::SaveProblem> MidiCntrState::saveAll()
+{
+    std::vector<UserFiles::SaveProblem> problems;
+    juce::String whyNot;
+    if (!saveSettings(&whyNot))
+        problems.push_back({SettingsList::fileName, whyNot});
+    for (const auto& p : model.saveBanks())
+        problems.push_back(p);
+    return problems;
+}
+
+void MidiCntrState::reportSaveProblem(const UserFiles::SaveProblem& problem)
+{
+    {
+        const juce::ScopedLock sl(nameLock);
+        lastSaveProblem = problem;
+    }
+    postEvent(CentralEvent::saveFailed());
+}
+
+UserFiles::SaveProblem MidiCntrState::getLastSaveProblem() const
+{
+    const juce::ScopedLock sl(nameLock);
+    return lastSaveProblem;
 }
 
 MidiCntrState::~MidiCntrState()
@@ -230,7 +259,9 @@ void MidiCntrState::handleIdentityReply(const juce::uint8* message, int size)
         settingsList.setInt(SettingsList::Entry::midiOutput, candidateOutput.load());
         // Kept at once so that a crash does not lose the ports found; a failed
         // write leaves the old file, and the settings are written again at quit.
-        (void)saveSettings();
+        juce::String whyNot;
+        if (!saveSettings(&whyNot))
+            reportSaveProblem({SettingsList::fileName, whyNot});
     }
     postEvent(CentralEvent::identityAnswered());
 

@@ -84,7 +84,14 @@ public:
     // ---- Settings list (file format in UserFiles) ------------------------------
     SettingsList& settings() { return settingsList; }
     const SettingsList& settings() const { return settingsList; }
-    [[nodiscard]] bool saveSettings() { return settingsList.save(); }
+    [[nodiscard]] bool saveSettings(juce::String* whyNot = nullptr) { return settingsList.save(whyNot); }
+    // Saves the settings and every bank file that is due, as at quit; the
+    // files that could not be written, with the reasons.
+    std::vector<UserFiles::SaveProblem> saveAll();
+    // A save that failed while the application runs: kept for the screen,
+    // which hears of it through a saveFailed event.
+    void reportSaveProblem(const UserFiles::SaveProblem& problem);
+    UserFiles::SaveProblem getLastSaveProblem() const;
 
     // ---- Channel and flags ------------------------------------------------------
     int getCurrentChannel() const { return currentChannel.load(); }
@@ -197,6 +204,7 @@ private:
     std::unique_ptr<HandlerComp> notifier;
     const juce::uint8 deviceId = 0;
     mutable juce::CriticalSection nameLock;
+    UserFiles::SaveProblem lastSaveProblem; // guarded by nameLock
     juce::String deviceName;
     std::atomic<int> currentChannel{1};
     std::atomic<bool> versionMismatch{false};

@@ -4,8 +4,8 @@
 
 void SettingsList::load()
 {
-    bool wasReset = false;
-    auto loaded = UserFiles::loadSettings(&wasReset);
+    bool wasReset = false, unreadable = false;
+    auto loaded = UserFiles::loadSettings(&wasReset, &unreadable);
     for (int i = 0; i < appendedEntries; ++i)
         loaded.add("0");
 
@@ -17,11 +17,23 @@ void SettingsList::load()
     const juce::ScopedLock sl(lock);
     items = loaded;
     reset = wasReset;
+    kept = unreadable;
 }
 
-bool SettingsList::save() const
+bool SettingsList::save(juce::String* whyNot) const
 {
-    return UserFiles::saveSettings(all());
+    if (kept)
+    {
+        if (whyNot != nullptr)
+            *whyNot = "the file could not be read at start and is kept as it is (move it away to save the "
+                      "settings there)";
+        return false;
+    }
+    if (UserFiles::saveSettings(all()))
+        return true;
+    if (whyNot != nullptr)
+        *whyNot = UserFiles::lastWriteError();
+    return false;
 }
 
 juce::String SettingsList::get(Entry entry) const

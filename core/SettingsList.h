@@ -28,9 +28,14 @@ public:
     // the extra entries and repairs a channel entry that is not 1 to 16.
     void load();
     // Writes the file's entries atomically; false when the file could not be
-    // written (the previous file is then intact).
-    [[nodiscard]] bool save() const;
+    // written (the previous file is then intact) or is kept (below).
+    [[nodiscard]] bool save(juce::String* whyNot = nullptr) const;
+    static constexpr const char* fileName = "queliptoren.dat";
     bool wasReset() const { return reset; }
+    // The file existed at start but could not be read: the defaults stand in
+    // for this run and the file is never written over, since it may still
+    // hold the user's settings.
+    bool isFileKept() const { return kept; }
 
     juce::String get(Entry entry) const;
     void set(Entry entry, const juce::String& text);
@@ -49,4 +54,5 @@ private:
     mutable juce::CriticalSection lock;
     juce::StringArray items;
     bool reset = false;
+    bool kept = false;
 };

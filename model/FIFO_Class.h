@@ -46,6 +46,12 @@ public:
             info,
             data
         } awaiting = Awaiting::nothing;
+        // How often the outstanding request went out (1 = not repeated).
+        int attempts = 0;
+        // Answers still to come for requests sent again or given up on: the
+        // next ones that do not fit are taken for them, not for the request
+        // now outstanding.
+        int strayAnswers = 0;
     };
 
     FIFO_Class() = default;

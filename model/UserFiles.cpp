@@ -4,7 +4,9 @@
 
 #if JUCE_LINUX || JUCE_MAC || JUCE_BSD
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -13,7 +15,72 @@ namespace
 {
 const char* const settingsFileName = "queliptoren.dat";
 const char* const favoritesFileName = "Favorites.dat";
+// Temporary files are "." + target name + ".tmp-" + process ID + "-" + random.
+const char* const tempMarker = ".tmp-";
+
+thread_local juce::String writeError;
+
+juce::String systemError(const char* step)
+{
+#if JUCE_LINUX || JUCE_MAC || JUCE_BSD
+    return juce::String(step) + ": " + juce::String(std::strerror(errno));
+#else
+    return juce::String(step);
+#endif
+}
+
+bool processRunning(int pid)
+{
+#if JUCE_LINUX || JUCE_MAC || JUCE_BSD
+    return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
+#else
+    return pid > 0;
+#endif
+}
+
+int currentProcessId()
+{
+#if JUCE_LINUX || JUCE_MAC || JUCE_BSD
+    return static_cast<int>(::getpid());
+#else
+    return 0;
+#endif
+}
 } // namespace
+
+juce::String UserFiles::describe(const SaveProblem& problem)
+{
+    return "Could not save " + problem.file + ": " + problem.reason + ".";
+}
+
+juce::String UserFiles::lastWriteError()
+{
+    return writeError;
+}
+
+int UserFiles::removeLeftoverTempFiles()
+{
+    int removed = 0;
+    for (const auto& entry :
+         juce::RangedDirectoryIterator(libraryFolder(), false, ".*", juce::File::findFiles))
+    {
+        const auto file = entry.getFile();
+        const auto name = file.getFileName();
+        const int marker = name.lastIndexOf(tempMarker);
+        if (!name.startsWithChar('.') || marker < 0)
+            continue;
+        // Files of the earlier naming carry no process ID: nothing can be
+        // writing them any more.
+        const auto rest = name.substring(marker + static_cast<int>(std::strlen(tempMarker)));
+        const auto pidText = rest.upToFirstOccurrenceOf("-", false, false);
+        const bool hasPid = rest.contains("-") && pidText.isNotEmpty() && pidText.containsOnly("0123456789");
+        if (hasPid && processRunning(pidText.getIntValue()))
+            continue;
+        if (file.deleteFile())
+            ++removed;
+    }
+    return removed;
+}
 
 juce::File UserFiles::libraryFolder()
 {
@@ -29,17 +96,24 @@ juce::File UserFiles::libraryFile(const juce::String& fileName)
 
 bool UserFiles::writeFileAtomically(const juce::File& target, const void* data, size_t size)
 {
+    writeError.clear();
     const auto folder = target.getParentDirectory();
     if (!folder.createDirectory())
+    {
+        writeError = "the folder " + folder.getFullPathName() + " cannot be created";
         return false;
+    }
 
     const auto temp =
-        folder.getChildFile("." + target.getFileName() + ".tmp-" +
+        folder.getChildFile("." + target.getFileName() + tempMarker + juce::String(currentProcessId()) + "-" +
                             juce::String::toHexString(juce::Random::getSystemRandom().nextInt()));
 #if JUCE_LINUX || JUCE_MAC || JUCE_BSD
     const int fd = ::open(temp.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
+    {
+        writeError = systemError("cannot create a file in the folder");
         return false;
+    }
 
     auto* bytes = static_cast<const char*>(data);
     size_t written = 0;
@@ -51,15 +125,27 @@ bool UserFiles::writeFileAtomically(const juce::File& target, const void* data, 
         {
             if (errno == EINTR)
                 continue;
+            writeError = systemError("writing failed");
             ok = false;
             break;
         }
         written += static_cast<size_t>(n);
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok)
-        ok = ::rename(temp.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) == 0;
+    if (ok && ::fsync(fd) != 0)
+    {
+        writeError = systemError("writing failed");
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok)
+    {
+        writeError = systemError("writing failed");
+        ok = false;
+    }
+    if (ok && ::rename(temp.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) != 0)
+    {
+        writeError = systemError("the file cannot be replaced");
+        ok = false;
+    }
     if (!ok)
     {
         ::unlink(temp.getFullPathName().toRawUTF8());
@@ -76,6 +162,7 @@ bool UserFiles::writeFileAtomically(const juce::File& target, const void* data, 
 #else
     if (!temp.replaceWithData(data, size))
     {
+        writeError = "writing failed";
         temp.deleteFile();
         return false;
     }
@@ -83,6 +170,7 @@ bool UserFiles::writeFileAtomically(const juce::File& target, const void* data, 
     // file is still in place and only the temporary copy goes.
     if (!temp.replaceFileIn(target))
     {
+        writeError = "the file cannot be replaced";
         temp.deleteFile();
         return false;
     }
@@ -134,18 +222,34 @@ juce::StringArray UserFiles::decodeSettings(const juce::String& text)
     return items;
 }
 
-juce::StringArray UserFiles::loadSettings(bool* wasReset)
+juce::StringArray UserFiles::loadSettings(bool* wasReset, bool* unreadable)
 {
     if (wasReset != nullptr)
         *wasReset = false;
+    if (unreadable != nullptr)
+        *unreadable = false;
 
     const auto file = libraryFile(settingsFileName);
     // A first start writes the defaults; when that fails the defaults are
     // still what the file would have given, and quitting tries again.
-    if (!file.existsAsFile())
+    if (!file.exists())
         (void)saveSettings(defaultSettings());
 
-    auto items = decodeSettings(file.loadFileAsString());
+    juce::String text;
+    {
+        juce::FileInputStream in(file);
+        if (file.exists() && (!file.existsAsFile() || !in.openedOk()))
+        {
+            if (unreadable != nullptr)
+                *unreadable = true;
+            if (wasReset != nullptr)
+                *wasReset = true;
+            return defaultSettings();
+        }
+        if (in.openedOk())
+            text = in.readEntireStreamAsString();
+    }
+    auto items = decodeSettings(text);
     if (items.size() <= 2)
     {
         items = defaultSettings();
@@ -196,6 +300,25 @@ bool UserFiles::writeBankFile(int kind, const juce::MemoryBlock& image)
     if (name.isEmpty())
         return false;
     return writeFileAtomically(libraryFile(name), image.getData(), image.getSize());
+}
+
+juce::String UserFiles::backupFileName(int kind)
+{
+    const auto name = bankFileName(kind);
+    return name.isEmpty() ? juce::String() : name + ".bak";
+}
+
+bool UserFiles::backUpBankFile(int kind)
+{
+    writeError.clear();
+    const auto name = bankFileName(kind);
+    if (name.isEmpty())
+        return true;
+    bool unreadable = false;
+    const auto data = readBankFile(kind, &unreadable);
+    if (data.isEmpty())
+        return true; // nothing of the user's to keep (an unreadable file is never written over anyway)
+    return writeFileAtomically(libraryFile(backupFileName(kind)), data.getData(), data.getSize());
 }
 
 juce::MemoryBlock UserFiles::readFavorites()

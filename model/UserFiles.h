@@ -7,6 +7,15 @@
 class UserFiles
 {
 public:
+    // A file that could not be saved, and why, in words for the user.
+    struct SaveProblem
+    {
+        juce::String file;
+        juce::String reason;
+    };
+    // "Could not save FILE: REASON."
+    static juce::String describe(const SaveProblem& problem);
+
     static constexpr int settingsCount = 50;
     static constexpr int favoritesSize = 96;
     // A bank file larger than this cannot hold a bank (offsets are 32-bit);
@@ -20,6 +29,13 @@ public:
     // renames it over the target, so that a crash or a full disk never leaves a
     // damaged or empty file behind: on failure the previous file is intact.
     [[nodiscard]] static bool writeFileAtomically(const juce::File& target, const void* data, size_t size);
+    // Why the last write of this thread failed, in words ("" after a success).
+    static juce::String lastWriteError();
+    // The temporary files of writes that never finished (their process
+    // ended in the middle): removed from the library folder at start-up.
+    // Temporary files of a process still running are left alone. Returns how
+    // many were removed.
+    static int removeLeftoverTempFiles();
 
     // Settings list "queliptoren.dat": items written as "^|" + item + "|^".
     static juce::StringArray defaultSettings();
@@ -29,7 +45,10 @@ public:
     // Start-up read: creates the file with the defaults when it is missing,
     // resets to the defaults when the file yields two items or fewer (wasReset
     // then becomes true), keeps at most 50 items and pads with "0" to 50.
-    static juce::StringArray loadSettings(bool* wasReset = nullptr);
+    // A file that exists but cannot be read gives the defaults too, and
+    // `unreadable` becomes true: it may hold the user's settings, so it must
+    // not be written over.
+    static juce::StringArray loadSettings(bool* wasReset = nullptr, bool* unreadable = nullptr);
     [[nodiscard]] static bool saveSettings(const juce::StringArray& items);
 
     // Bank files ("TRN_Program_Data.dat" and its siblings): a bank image in
@@ -42,6 +61,11 @@ public:
     static juce::MemoryBlock readBankFile(int kind, bool* unreadable = nullptr);
     // Written atomically: a failed write leaves the previous file intact.
     [[nodiscard]] static bool writeBankFile(int kind, const juce::MemoryBlock& image);
+    // The bank file as it is now, copied to "<file name>.bak" beside it (one
+    // generation: an older copy is replaced). True when there is nothing to
+    // copy; false with lastWriteError when the copy could not be written.
+    [[nodiscard]] static bool backUpBankFile(int kind);
+    static juce::String backupFileName(int kind);
 
     // "Favorites.dat": 32 slots of 3 bytes (kind, 16-bit big-endian ID).
     // Always 96 bytes: zeros when the file is missing; a file of another size

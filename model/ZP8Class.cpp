@@ -106,16 +106,28 @@ void ZP8Class::noteLoaded(int kind, bool userFileUnreadable)
         unreadableFiles.erase(kind);
 }
 
-bool ZP8Class::writeBank(int kind)
+bool ZP8Class::writeBank(int kind, juce::String* whyNot)
 {
     auto* bank = bankForKind(kind);
     // An empty image is a bank that was never loaded (songs, algorithms, or
     // a run that ended before start-up finished): writing it would only
     // replace the user's file with nothing.
-    if (bank == nullptr || bank->image().isEmpty() || unreadableFiles.count(kind) != 0)
+    if (bank == nullptr || bank->image().isEmpty())
         return false;
+    if (unreadableFiles.count(kind) != 0)
+    {
+        if (whyNot != nullptr)
+            *whyNot =
+                "the file could not be read at start and is kept as it is (move it away to save this bank "
+                "there)";
+        return false;
+    }
     if (!UserFiles::writeBankFile(kind, bank->image()))
+    {
+        if (whyNot != nullptr)
+            *whyNot = UserFiles::lastWriteError();
         return false;
+    }
     savedEdits[kind] = bank->edits();
     return true;
 }
@@ -134,8 +146,9 @@ void ZP8Class::frameBank(int kind)
     savedEdits[kind] = holder->bank().edits();
 }
 
-void ZP8Class::saveBanks()
+std::vector<UserFiles::SaveProblem> ZP8Class::saveBanks()
 {
+    std::vector<UserFiles::SaveProblem> problems;
     for (const auto& info : toren::kindTable)
     {
         if (!info.writtenAtShutdown)
@@ -146,6 +159,12 @@ void ZP8Class::saveBanks()
         const auto saved = savedEdits.find(info.code);
         const bool changed = saved == savedEdits.end() || saved->second != bank->edits();
         if (changed || !UserFiles::libraryFile(UserFiles::bankFileName(info.code)).existsAsFile())
-            (void)writeBank(info.code); // a failed write leaves the previous file intact
+        {
+            // A failed write leaves the previous file intact.
+            juce::String whyNot;
+            if (!writeBank(info.code, &whyNot) && whyNot.isNotEmpty())
+                problems.push_back({UserFiles::bankFileName(info.code), whyNot});
+        }
     }
+    return problems;
 }

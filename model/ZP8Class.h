@@ -9,12 +9,14 @@
 #include "model/ObjSampleClass.h"
 #include "model/ObjSongClass.h"
 #include "model/ParDes.h"
+#include "model/UserFiles.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
 #include <map>
 #include <set>
+#include <vector>
 
 class FIFO_Class;
 class ObjProgramBankClass;
@@ -68,13 +70,16 @@ public:
     // loaded or saved, or the user has no file of that kind yet. Banks never
     // loaded are skipped, and so is every unchanged bank: another instance
     // of the editor may have written that file since.
-    void saveBanks();
+    // The files that could not be written.
+    std::vector<UserFiles::SaveProblem> saveBanks();
 
     // Writes one kind's bank file now. Refused (false) for a bank never
     // loaded, and for a kind whose user file was there at start-up but could
     // not be read: that file still holds the user's objects, and this run
     // only holds the built-in set in its place.
-    [[nodiscard]] bool writeBank(int kind);
+    // whyNot (when given) tells why a write that was due failed; it stays
+    // empty when there was nothing to write.
+    [[nodiscard]] bool writeBank(int kind, juce::String* whyNot = nullptr);
     // Gives a kind without a built-in image (songs, algorithms, samples) its
     // bank on first use: the user's bank file, or every slot empty.
     void frameBank(int kind);

@@ -6,7 +6,7 @@
 //             [--slow] [--split] [--silent] [--silent-after N]
 //             [--user-objects KIND:FIRST-LAST[,...]] [--refuse-ids ID|FIRST-LAST[,...]]
 //             [--wrong-id-every N] [--corrupt-every N] [--truncate-every N]
-//             [--refuse-stores]
+//             [--refusal-reason-first] [--refuse-stores]
 //
 // The instrument holds the factory objects plus its own user objects: by
 // default programs, multis, FX chains and key maps 1024 to 1099 (every seventh
@@ -122,6 +122,8 @@ bool parseArgs(int argc, char** argv, Options& o)
             o.faults.corruptEvery = next().getIntValue();
         else if (a == "--truncate-every")
             o.faults.truncateEvery = next().getIntValue();
+        else if (a == "--refusal-reason-first")
+            o.faults.refusalReasonFirst = true;
         else
             return false;
     }
@@ -158,7 +160,7 @@ int main(int argc, char** argv)
                      "usage: toren-sim --socket PATH [--model NAME] [--log FILE] [--delay MS] [--slow] "
                      "[--split] [--silent] [--silent-after N] [--user-objects KIND:FIRST-LAST,...] "
                      "[--refuse-ids IDS] [--wrong-id-every N] [--corrupt-every N] [--truncate-every N] "
-                     "[--refuse-stores]\n"
+                     "[--refusal-reason-first] [--refuse-stores]\n"
                      "models: %s\n",
                      TorenSimulator::modelNames().joinIntoString(", ").toRawUTF8());
         return 2;

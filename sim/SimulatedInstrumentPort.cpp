@@ -42,6 +42,7 @@ void SimulatedInstrumentPort::setFaults(const Faults& f)
     replyFaults.wrongIdEvery = f.wrongIdEvery;
     replyFaults.corruptEvery = f.corruptEvery;
     replyFaults.truncateEvery = f.truncateEvery;
+    replyFaults.refusalReasonFirst = f.refusalReasonFirst;
     replyFaults.seed = f.seed;
     sim.setReplyFaults(replyFaults);
     sim.setRefuseStores(f.refuseStores);

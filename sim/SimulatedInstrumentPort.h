@@ -38,6 +38,7 @@ public:
         int wrongIdEvery = 0;
         int corruptEvery = 0;
         int truncateEvery = 0;
+        bool refusalReasonFirst = false;
         bool refuseStores = false; // store commands store nothing
     };
 

@@ -390,7 +390,31 @@ std::vector<TorenSimulator::Bytes> TorenSimulator::objectReplies(const Bytes& me
     std::vector<Bytes> replies;
     const auto answer = [&](const juce::MemoryBlock& payload)
     { replies.push_back(applyReplyFaults(framed(payload))); };
-    const auto refuse = [&](int reason) { answer(ObjectMessages::refusal(m.kind, m.id, reason)); };
+    const auto refuse = [&](int reason)
+    {
+        if (!replyFaults.refusalReasonFirst)
+        {
+            answer(ObjectMessages::refusal(m.kind, m.id, reason));
+            return;
+        }
+        // Laid out here by hand: the system must take a refusal whatever
+        // follows "5A 03".
+        const Bytes wire = {0xF0,
+                            0x07,
+                            0x41,
+                            0x01,
+                            0x00,
+                            0x5A,
+                            0x03,
+                            0x00,
+                            static_cast<juce::uint8>(reason & 0x7F),
+                            static_cast<juce::uint8>(m.kind & 0x7F),
+                            static_cast<juce::uint8>((m.kind >> 7) & 0x7F),
+                            static_cast<juce::uint8>(m.id & 0x7F),
+                            static_cast<juce::uint8>((m.id >> 7) & 0x7F),
+                            0xF7};
+        replies.push_back(applyReplyFaults(wire));
+    };
     const bool refused = replyFaults.refuseIds.count(m.id) > 0;
 
     switch (m.subCommand)

@@ -97,6 +97,9 @@ public:
         int wrongIdEvery = 0;    // every Nth object answer names the next ID
         int corruptEvery = 0;    // every Nth object answer has one byte changed
         int truncateEvery = 0;   // every Nth object answer is cut short
+        // Refusals carry their reason before the kind and ID:
+        // 5A 03 00 reason kind(2) id(2) F7.
+        bool refusalReasonFirst = false;
         juce::uint32 seed = 1;
     };
     void setReplyFaults(const ReplyFaults& faults);

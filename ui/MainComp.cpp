@@ -1034,6 +1034,11 @@ void MainComp::handleCentralEvent(const CentralEvent& event, bool& reread)
         case Kind::instrumentController:
             reread = true;
             break;
+        case Kind::saveFailed:
+            setStatus(UserFiles::describe(state.getLastSaveProblem()) +
+                      " Make room on the disk or make the folder " +
+                      UserFiles::libraryFolder().getFullPathName() + " writable; it is tried again at quit.");
+            break;
         case Kind::dumpRejected:
             setStatus("The instrument sent channel " + juce::String(event.channel) +
                       "'s program data cut short or too long: it was not taken, and the editor shows what it "

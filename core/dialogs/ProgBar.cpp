@@ -1,8 +1,11 @@
 #include "core/dialogs/ProgBar.h"
 
 #include "core/MidiCntrState.h"
+#include "core/SettingsList.h"
 #include "model/ObjectKinds.h"
+#include "model/UserFiles.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace
@@ -38,13 +41,24 @@ ProgBar::ProgBar(MidiCntrState& s) : state(s), mailbox(s.deviceModel().mailbox()
     }
     for (auto* editor : {&fromEditor, &toEditor})
     {
-        editor->setInputRestrictions(6);
+        // Digits only: anything else is refused as it is typed, never read
+        // as another number.
+        editor->setInputRestrictions(6, "0123456789");
         addAndMakeVisible(*editor);
     }
     addAndMakeVisible(track);
     addAndMakeVisible(fill);
     addAndMakeVisible(startBtn);
     addAndMakeVisible(cancelBtn);
+    addChildComponent(okBtn);
+    resultBox.setMultiLine(true, true);
+    resultBox.setReadOnly(true);
+    resultBox.setScrollbarsShown(true);
+    resultBox.setCaretVisible(false);
+    resultBox.setFont(juce::Font("Arial", 14.0f, juce::Font::plain));
+    resultBox.setColour(juce::TextEditor::backgroundColourId, juce::Colour(0xFF15222A));
+    resultBox.setColour(juce::TextEditor::textColourId, juce::Colours::white);
+    addChildComponent(resultBox);
 
     const int x = originX, y = originY;
     title.setBounds(x, y - 130, 440, 24);
@@ -58,9 +72,12 @@ ProgBar::ProgBar(MidiCntrState& s) : state(s), mailbox(s.deviceModel().mailbox()
     fill.setBounds(x, y, 0, 24);
     cancelBtn.setBounds(x + 180, y + 40, 90, 30);
     startBtn.setBounds(x + 290, y + 40, 90, 30);
+    okBtn.setBounds(x + 290, y + 40, 90, 30);
+    resultBox.setBounds(x, y - 76, 440, 106);
 
     startBtn.onClick = [this] { start(); };
     cancelBtn.onClick = [this] { closeRequest.sendChangeMessage(); };
+    okBtn.onClick = [this] { closeRequest.sendChangeMessage(); };
     mailbox.addChangeListener(this);
 }
 
@@ -125,6 +142,16 @@ ObjectTransfer ProgBar::transfer()
 void ProgBar::setUp(int kindOr999, int m)
 {
     mode = m;
+    result = {};
+    saveProblems.clear();
+    savedFiles.clear();
+    backedUp.clear();
+    okBtn.setVisible(false);
+    resultBox.setVisible(false);
+    cancelBtn.setVisible(true);
+    track.setTopLeftPosition(originX, originY);
+    fill.setTopLeftPosition(originX, originY);
+    askingAgain = false;
     all = kindOr999 == allObjects;
     kind = all ? chain().front() : kindOr999;
     for (juce::Component* c :
@@ -183,6 +210,7 @@ void ProgBar::start()
 
     mailbox.transfer().nameText.clear();
     mailbox.transfer().currentId = firstId;
+    lastSaveMs = juce::Time::getMillisecondCounter();
     showProgress();
     transfer().startRun(kind, firstId, lastId);
 }
@@ -226,22 +254,58 @@ void ProgBar::changeListenerCallback(juce::ChangeBroadcaster* source)
 
 void ProgBar::requestSent()
 {
-    notice.setText({}, juce::dontSendNotification);
-    startTimer(noAnswerMs);
+    // "Asking again" is over once a request goes out for the first time; a
+    // skipped ID stays on the notice line until the next trouble.
+    if (askingAgain && mailbox.transfer().attempts <= 1)
+    {
+        askingAgain = false;
+        notice.setText({}, juce::dontSendNotification);
+    }
+    startTimer(transfer().answerTimeoutMs(answerBaseMs));
 }
 
 void ProgBar::timerCallback()
 {
     stopTimer();
-    const auto& t = mailbox.transfer();
-    if (t.active && t.awaiting != FIFO_Class::Transfer::Awaiting::nothing)
-        notice.setText("No answer from the instrument - waiting (CANCEL to stop)",
-                       juce::dontSendNotification);
+    (void)transfer().noAnswer();
+}
+
+void ProgBar::requestRepeated(int attempt)
+{
+    askingAgain = true;
+    notice.setText("No answer for ID# " + juce::String(mailbox.transfer().currentId) + " - asking again (" +
+                       juce::String(attempt) + " of " + juce::String(ObjectTransfer::maxAttempts) + ")",
+                   juce::dontSendNotification);
+}
+
+void ProgBar::objectFailed()
+{
+    const int id = mailbox.transfer().currentId;
+    result.failed.push_back({kind, id});
+    askingAgain = false;
+    notice.setText("ID# " + juce::String(id) + " could not be read - skipped, its local copy is kept",
+                   juce::dontSendNotification);
+}
+
+void ProgBar::objectStored()
+{
+    ++result.received;
+    saveNowAndThen();
 }
 
 void ProgBar::objectRefused(int)
 {
+    result.emptied.push_back({kind, mailbox.transfer().currentId});
     showProgress();
+    saveNowAndThen();
+}
+
+void ProgBar::saveNowAndThen()
+{
+    if (juce::Time::getMillisecondCounter() - lastSaveMs < static_cast<juce::uint32>(periodicSaveMs))
+        return;
+    if (!saveChanges() && !saveProblems.empty())
+        notice.setText(UserFiles::describe(saveProblems.back()), juce::dontSendNotification);
 }
 
 void ProgBar::runEnded()
@@ -254,6 +318,8 @@ void ProgBar::runEnded()
         const auto it = std::find(kinds.begin(), kinds.end(), kind);
         if (it != kinds.end() && it + 1 != kinds.end())
         {
+            // Each kind reaches the disk before the next one begins.
+            (void)saveChanges();
             kind = *(it + 1);
             title.setText("Receive " + kindLabel(kind), juce::dontSendNotification);
             // Every kind of the chain uses the same range, clamped per kind.
@@ -261,26 +327,152 @@ void ProgBar::runEnded()
             return;
         }
     }
-    saveChanges();
-    closeRequest.sendChangeMessage();
+    (void)saveChanges();
+    showResult();
 }
 
 void ProgBar::readFinished()
 {
     stopTimer();
     notice.setText({}, juce::dontSendNotification);
-    saveChanges();
+    (void)saveChanges();
 }
 
-void ProgBar::saveChanges()
+bool ProgBar::saveChanges()
 {
-    (void)store.saveChangedKinds();
-    (void)state.saveSettings();
+    lastSaveMs = juce::Time::getMillisecondCounter();
+    std::vector<UserFiles::SaveProblem> problems;
+    juce::StringArray attempted{SettingsList::fileName};
+    for (int k : store.changedKinds())
+    {
+        if (UserFiles::bankFileName(k).isEmpty())
+            continue;
+        attempted.add(UserFiles::bankFileName(k));
+        // One generation: the file as it was before this run first wrote it.
+        if (backedUp.count(k) == 0)
+        {
+            attempted.add(UserFiles::backupFileName(k));
+            if (UserFiles::backUpBankFile(k))
+                backedUp.insert(k);
+            else
+                problems.push_back({UserFiles::backupFileName(k), UserFiles::lastWriteError()});
+        }
+    }
+    (void)store.saveChangedKinds(&problems);
+    juce::String whyNot;
+    if (!state.saveSettings(&whyNot))
+        problems.push_back({SettingsList::fileName, whyNot});
+
+    // What was written now is no longer a problem; what failed is listed
+    // once, with its latest reason.
+    for (const auto& file : attempted)
+    {
+        const auto failed = std::find_if(problems.begin(), problems.end(),
+                                         [&](const UserFiles::SaveProblem& p) { return p.file == file; });
+        const auto listed = std::find_if(saveProblems.begin(), saveProblems.end(),
+                                         [&](const UserFiles::SaveProblem& p) { return p.file == file; });
+        if (failed == problems.end())
+        {
+            if (listed != saveProblems.end())
+                saveProblems.erase(listed);
+            if (file != SettingsList::fileName && !file.endsWith(".bak"))
+                savedFiles.insert(file);
+        }
+        else if (listed != saveProblems.end())
+            *listed = *failed;
+        else
+            saveProblems.push_back(*failed);
+    }
+    return problems.empty();
 }
 
-void ProgBar::finishTransfer()
+bool ProgBar::finishTransfer()
 {
     stopTimer();
     transfer().cancel();
-    saveChanges();
+    return saveChanges() && saveProblems.empty();
+}
+
+juce::String ProgBar::describeIds(const std::vector<std::pair<int, int>>& ids)
+{
+    constexpr int shownPerKind = 24;
+    juce::String text;
+    size_t i = 0;
+    while (i < ids.size())
+    {
+        const int k = ids[i].first;
+        if (text.isNotEmpty())
+            text << "; ";
+        text << kindLabel(k) << " ";
+        int shown = 0, left = 0;
+        while (i < ids.size() && ids[i].first == k)
+        {
+            // A run of consecutive IDs is one item.
+            size_t end = i;
+            while (end + 1 < ids.size() && ids[end + 1].first == k &&
+                   ids[end + 1].second == ids[end].second + 1)
+                ++end;
+            if (shown < shownPerKind)
+            {
+                text << (shown > 0 ? ", " : "") << ids[i].second;
+                if (end > i)
+                    text << "-" << ids[end].second;
+                ++shown;
+            }
+            else
+                left += static_cast<int>(end - i + 1);
+            i = end + 1;
+        }
+        if (left > 0)
+            text << " and " << left << " more";
+    }
+    return text;
+}
+
+void ProgBar::showResult()
+{
+    stopTimer();
+    juce::String text;
+    text << "Received: " << result.received << (result.received == 1 ? " object" : " objects") << "\n";
+    if (!result.emptied.empty())
+        text << "Empty on the instrument, so removed here: " << describeIds(result.emptied) << "\n";
+    if (!result.failed.empty())
+        text << "Not received (no answer), kept as they were: " << describeIds(result.failed)
+             << " - receive these again later\n";
+    if (!saveProblems.empty())
+    {
+        for (const auto& p : saveProblems)
+            text << UserFiles::describe(p) << "\n";
+        text << "What was received stays in the application and is saved again when you quit: make room on "
+                "the disk or make the folder "
+             << UserFiles::libraryFolder().getFullPathName() << " writable first.";
+    }
+    else if (!savedFiles.empty())
+    {
+        juce::StringArray names;
+        for (const auto& f : savedFiles)
+            names.add(f);
+        text << "Saved in " << UserFiles::libraryFolder().getFullPathName() << ": "
+             << names.joinIntoString(", ");
+    }
+    else
+    {
+        text << "Nothing changed here, nothing to save.";
+    }
+    resultBox.setText(text.trimEnd(), false);
+
+    title.setText("Receive finished", juce::dontSendNotification);
+    status.setText({}, juce::dontSendNotification);
+    notice.setText({}, juce::dontSendNotification);
+    for (juce::Component* c :
+         {static_cast<juce::Component*>(&fromEditor), static_cast<juce::Component*>(&toEditor),
+          static_cast<juce::Component*>(&fromLabel), static_cast<juce::Component*>(&toLabel),
+          static_cast<juce::Component*>(&startBtn), static_cast<juce::Component*>(&cancelBtn)})
+        c->setVisible(false);
+    fill.setSize(barWidth, 24);
+    track.setTopLeftPosition(originX, originY + 40);
+    fill.setTopLeftPosition(originX, originY + 40);
+    resultBox.setVisible(true);
+    okBtn.setVisible(true);
+    okBtn.setTopLeftPosition(originX + 290, originY + 80);
 }

@@ -45,7 +45,7 @@ RecTrn::~RecTrn()
     {
         // Closed with a transfer still up: keep what arrived, stop listening.
         panel->closeRequest.removeChangeListener(this);
-        panel->finishTransfer();
+        (void)panel->finishTransfer();
         panel.reset();
         state.setTransferMode(false);
     }
@@ -100,8 +100,14 @@ void RecTrn::closePanel()
 {
     if (panel != nullptr)
     {
+        // A run stopped with CANCEL closes at once unless saving what it got
+        // failed: the user must hear of that first.
+        if (!panel->isShowingResult() && !panel->finishTransfer())
+        {
+            panel->showResult();
+            return;
+        }
         panel->closeRequest.removeChangeListener(this);
-        panel->finishTransfer();
     }
     state.setTransferMode(false);
     showKindButtons(true);

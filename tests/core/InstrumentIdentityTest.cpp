@@ -31,7 +31,7 @@ TEST(InstrumentIdentity, ModelTable)
         {"F0 7E 00 06 02 07 10 00 00 00 F7", false, "", true},
         // Shorter than 10 bytes: missing bytes read as 0.
         {"F0 7E 00 06 02 07 41", true, "Connected - Device Unknown", true},
-        {"F0 7E 00 06", false, "", true},
+        {"F0 7E 00 06 02", false, "", true},
     };
     for (const auto& c : cases)
     {
@@ -51,7 +51,12 @@ TEST(InstrumentIdentity, WhatCountsAsAReply)
 {
     const std::vector<std::pair<const char*, bool>> cases = {
         {"F0 7E 00 06 02 F7", true},
-        {"F0 7E 7F 06 01 F7", true}, // byte 2 and byte 4 are not checked
+        {"F0 7E 7F 06 02 07 41 00 01 00 F7", true}, // any device ID answers
+        // Our own request handed back by a thru or loopback port.
+        {"F0 7E 7F 06 01 F7", false},
+        {"F0 7E 00 06 01 F7", false},
+        {"F0 7E 00 06 03 F7", false},
+        {"F0 7E 00 06", false},
         {"F0 7E 00", false},
         {"F0 7D 00 06 02 F7", false},
         {"F0 07 41 01 00 06 F7", false}};

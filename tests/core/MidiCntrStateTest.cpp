@@ -1,3 +1,4 @@
+#include "core/CentralEvent.h"
 #include "core/MidiCntrState.h"
 #include "model/FIFO_Class.h"
 #include "model/UserFiles.h"
@@ -191,4 +192,36 @@ TEST(MidiCntrState, StartsOffLineWithoutAnyPort)
     EXPECT_FALSE(state.isInputOpen());
     EXPECT_EQ(state.getInputNumber(), -1);
     EXPECT_FALSE(state.isIdentified());
+}
+
+TEST(MidiCntrState, SettingsThatCannotBeSavedAfterAnAnswerAreReportedWithTheReason)
+{
+    LinkedState link(SimulatedLink::silent());
+    const auto settingsFile = UserFiles::libraryFile("queliptoren.dat");
+    const auto before = settingsFile.loadFileAsString();
+    // The file cannot be replaced: a folder has taken its name.
+    ASSERT_TRUE(settingsFile.deleteFile());
+    ASSERT_TRUE(settingsFile.getChildFile("keep").create().wasOk());
+    juce::Array<int> codes;
+    juce::Array<juce::int64> changes;
+    link.state().takeEvents(codes, changes);
+
+    link.state().setScanFlag(true);
+    link.state().setCandidatePorts(3, 4);
+    link.receive(hex(torenReply));
+    codes.clear();
+    link.state().takeEvents(codes, changes);
+    EXPECT_TRUE(codes.contains(CentralEvent::saveFailed()));
+    const auto problem = link.state().getLastSaveProblem();
+    EXPECT_EQ(problem.file, "queliptoren.dat");
+    EXPECT_TRUE(problem.reason.startsWith("the file cannot be replaced: ")) << problem.reason;
+    EXPECT_EQ(UserFiles::describe(problem), "Could not save queliptoren.dat: " + problem.reason + ".");
+
+    // Everything saved as at quit: the same file is named, the banks saved.
+    const auto problems = link.state().saveAll();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].file, "queliptoren.dat");
+    EXPECT_TRUE(settingsFile.getChildFile("keep").existsAsFile());
+    settingsFile.deleteRecursively();
+    ASSERT_TRUE(settingsFile.replaceWithText(before));
 }

@@ -39,7 +39,7 @@ struct MapStore : ObjectStore
 
 struct Recorder : ObjectTransfer::Listener
 {
-    int stored = 0, refused = 0, ended = 0, finished = 0, unreadable = 0, lastReason = 0;
+    int stored = 0, refused = 0, ended = 0, finished = 0, failed = 0, repeated = 0, lastReason = 0;
     void objectStored() override { ++stored; }
     void objectRefused(int reason) override
     {
@@ -48,7 +48,8 @@ struct Recorder : ObjectTransfer::Listener
     }
     void runEnded() override { ++ended; }
     void readFinished() override { ++finished; }
-    void objectUnreadable() override { ++unreadable; }
+    void objectFailed() override { ++failed; }
+    void requestRepeated(int) override { ++repeated; }
 };
 
 Bytes objectBytes(size_t size, int seed)
@@ -150,12 +151,19 @@ TEST(ObjectTransfer, ShortLastPieceIsStoredOnlyWithinOneByte)
         EXPECT_EQ(f.store.records.at({138, 5}).getSize(), 320u);
     }
     {
-        // A piece that answers with nothing is given up, not asked for forever.
+        // A piece that answers with nothing is no answer: asked again a few
+        // times, then given up, not asked for forever.
         Fixture f;
         f.transfer.startRun(138, 5, 6);
         f.transfer.handle(info(138, 5, 300));
         f.transfer.handle(piece(138, 5, 0, object, 0));
-        EXPECT_EQ(f.events.unreadable, 1);
+        EXPECT_EQ(f.sent.size(), 2u);
+        EXPECT_EQ(f.transfer.noAnswer(), ObjectTransfer::Timeout::repeated);
+        EXPECT_EQ(f.lastRequest(), "read 5 0 300");
+        f.transfer.handle(piece(138, 5, 0, object, 0));
+        EXPECT_EQ(f.transfer.noAnswer(), ObjectTransfer::Timeout::repeated);
+        EXPECT_EQ(f.transfer.noAnswer(), ObjectTransfer::Timeout::gaveUp);
+        EXPECT_EQ(f.events.failed, 1);
         EXPECT_EQ(f.store.records.count({138, 5}), 0u);
         EXPECT_EQ(f.lastRequest(), "info 138 6");
     }
@@ -199,7 +207,6 @@ TEST(ObjectTransfer, RepliesThatDoNotAnswerTheOutstandingRequestAreDropped)
         info(138, 1501, 3000),                                   // another ID
         info(155, 1500, 3000),                                   // another kind
         piece(138, 1500, 0, object, 2048),                       // data before its info
-        reply(ObjectMessages::refusal(138, 1501, 4)),            // refusal for another ID
         reply(ObjectMessages::acknowledge(138, 1500, 0)),        // acknowledgement: nothing to do
         juce::MemoryBlock("\x07\x41\x01\x00\x5A\x05\x00", 7),    // cut off, no 0xF7
         juce::MemoryBlock("\x07\x41\x01\x00\x02\x00\x00\xF7", 8) // an edit-buffer message
@@ -254,4 +261,148 @@ TEST(ObjectTransfer, EmptyObjectAndRangeEdges)
     EXPECT_EQ(ObjectTransfer::kindForSelector(2), 138);
     EXPECT_EQ(ObjectTransfer::kindForSelector(11), 155);
     EXPECT_EQ(ObjectTransfer::kindForSelector(3), 0);
+}
+
+TEST(ObjectTransfer, AnyRefusalAnswersTheOutstandingInfoRequest)
+{
+    // Only "5A 03" of a refusal is fixed; where an instrument puts its reason,
+    // kind and ID is not.
+    const std::vector<std::pair<const char*, const char*>> layouts = {
+        {"kind and ID, then reason", "07 41 01 00 5A 03 00 0A 01 5C 0B 04 F7"},
+        {"reason before kind and ID", "07 41 01 00 5A 03 00 04 0A 01 5C 0B F7"},
+        {"naming another ID", "07 41 01 00 5A 03 00 0A 01 00 08 04 F7"},
+        {"bare", "07 41 01 00 5A 03 F7"},
+        {"reason only", "07 41 01 00 5A 03 06 F7"},
+    };
+    for (const auto& [what, text] : layouts)
+    {
+        SCOPED_TRACE(what);
+        Fixture f;
+        f.store.records[{138, 1500}] = juce::MemoryBlock(40, true);
+        f.store.records[{138, 1501}] = juce::MemoryBlock(40, true);
+        f.transfer.startRun(138, 1500, 1501);
+        const auto bytes = hex(text);
+        f.transfer.handle(juce::MemoryBlock(bytes.data(), bytes.size()));
+        EXPECT_EQ(f.events.refused, 1);
+        EXPECT_EQ(f.store.removed, (std::vector<std::pair<int, int>>{{138, 1500}}));
+        EXPECT_EQ(f.lastRequest(), "info 138 1501");
+        EXPECT_EQ(f.store.records.count({138, 1501}), 1u);
+    }
+
+    // An info reply whose sub-command was garbled into 03 is no refusal: it
+    // must not remove the local copy.
+    Fixture f;
+    f.store.records[{138, 1500}] = juce::MemoryBlock(40, true);
+    f.transfer.startRun(138, 1500, 1501);
+    auto garbled = info(138, 1500, 300);
+    static_cast<juce::uint8*>(garbled.getData())[5] = 0x03;
+    f.transfer.handle(garbled);
+    EXPECT_EQ(f.events.refused, 0);
+    EXPECT_EQ(f.store.records.count({138, 1500}), 1u);
+    EXPECT_EQ(f.lastRequest(), "info 138 1500");
+}
+
+TEST(ObjectTransfer, RefusedPieceOfAnExistingObjectKeepsTheLocalCopy)
+{
+    Fixture f;
+    f.store.records[{138, 1500}] = juce::MemoryBlock(40, true);
+    f.transfer.startRun(138, 1500, 1501);
+    f.transfer.handle(info(138, 1500, 3000));
+    f.transfer.handle(reply(ObjectMessages::refusal(138, 1500, 7)));
+    EXPECT_EQ(f.events.refused, 0);
+    EXPECT_EQ(f.events.failed, 1);
+    EXPECT_EQ(f.store.records.count({138, 1500}), 1u) << "the object exists on the instrument";
+    EXPECT_EQ(f.lastRequest(), "info 138 1501");
+}
+
+TEST(ObjectTransfer, PiecesWhoseSizeDoesNotAddUpAreNoAnswer)
+{
+    const auto object = objectBytes(3000, 5);
+    // A piece whose size field says more than its data holds: cut short.
+    const auto cut = [&](int offset, int size, int keep)
+    {
+        auto m = piece(138, 1500, offset, object, size);
+        const auto* p = static_cast<const juce::uint8*>(m.getData());
+        Bytes b(p, p + 17 + keep);
+        b.push_back(0);
+        b.push_back(0);
+        b.push_back(0xF7);
+        return juce::MemoryBlock(b.data(), b.size());
+    };
+    Fixture f;
+    f.transfer.startRun(138, 1500, 1500);
+    // An info reply cut off inside its name is no answer either.
+    auto cutInfo = info(138, 1500, 3000);
+    const auto* ci = static_cast<const juce::uint8*>(cutInfo.getData());
+    Bytes shortInfo(ci, ci + 20);
+    shortInfo.push_back(0xF7);
+    f.transfer.handle(juce::MemoryBlock(shortInfo.data(), shortInfo.size()));
+    EXPECT_EQ(f.lastRequest(), "info 138 1500");
+    f.transfer.handle(info(138, 1500, 3000));
+    ASSERT_EQ(f.lastRequest(), "read 1500 0 2048");
+    const auto requests = f.sent.size();
+    f.transfer.handle(cut(0, 2048, 1200));                // truncated
+    f.transfer.handle(piece(138, 1500, 0, object, 2100)); // more than was asked for
+    f.transfer.handle(piece(138, 1500, 0, object, 0));    // nothing
+    EXPECT_EQ(f.sent.size(), requests) << "nothing taken, nothing asked";
+    EXPECT_EQ(f.transfer.noAnswer(), ObjectTransfer::Timeout::repeated);
+    EXPECT_EQ(f.lastRequest(), "read 1500 0 2048");
+    // A shorter piece that holds what it says is taken; the rest is asked for.
+    f.transfer.handle(piece(138, 1500, 0, object, 1000));
+    EXPECT_EQ(f.lastRequest(), "read 1500 1000 2000");
+    f.transfer.handle(piece(138, 1500, 1000, object, 2000));
+    ASSERT_EQ(f.store.records.count({138, 1500}), 1u);
+    const auto& stored = f.store.records.at({138, 1500});
+    EXPECT_EQ(Bytes(static_cast<const juce::uint8*>(stored.getData()) + 20,
+                    static_cast<const juce::uint8*>(stored.getData()) + stored.getSize()),
+              object);
+}
+
+TEST(ObjectTransfer, UnansweredRequestIsSentAgainThenTheIdFailsAndTheRunGoesOn)
+{
+    Fixture f;
+    const auto kept = juce::MemoryBlock(40, true);
+    f.store.records[{138, 1500}] = kept;
+    f.store.records[{138, 1501}] = kept;
+    f.transfer.startRun(138, 1500, 1502);
+    EXPECT_EQ(f.transfer.noAnswer(), ObjectTransfer::Timeout::repeated);
+    EXPECT_EQ(f.transfer.noAnswer(), ObjectTransfer::Timeout::repeated);
+    EXPECT_EQ(f.events.repeated, 2);
+    EXPECT_EQ(f.sent.size(), 3u);
+    for (const auto& p : f.sent)
+        EXPECT_EQ(p.id, 1500);
+    EXPECT_EQ(f.transfer.noAnswer(), ObjectTransfer::Timeout::gaveUp);
+    EXPECT_EQ(f.events.failed, 1);
+    EXPECT_EQ(f.store.records.at({138, 1500}), kept) << "a failed ID keeps its local record";
+    EXPECT_EQ(f.lastRequest(), "info 138 1501");
+
+    // The three requests for 1500 are answered late, in a layout that names
+    // no ID: those answers are not taken for 1501.
+    for (int i = 0; i < 3; ++i)
+        f.transfer.handle(reply(juce::MemoryBlock("\0\0\0\0\x5A\x03\xF7", 7)));
+    EXPECT_EQ(f.store.records.at({138, 1501}), kept);
+    EXPECT_EQ(f.lastRequest(), "info 138 1501");
+    // Once they are used up, a refusal is again the answer.
+    f.transfer.handle(reply(juce::MemoryBlock("\0\0\0\0\x5A\x03\xF7", 7)));
+    EXPECT_EQ(f.store.records.count({138, 1501}), 0u);
+    EXPECT_EQ(f.lastRequest(), "info 138 1502");
+    // A refusal naming the ID asked for is taken at once.
+    EXPECT_EQ(f.transfer.noAnswer(), ObjectTransfer::Timeout::repeated);
+    f.transfer.handle(reply(ObjectMessages::refusal(138, 1502, 4)));
+    EXPECT_EQ(f.events.ended, 1);
+    EXPECT_EQ(f.transfer.noAnswer(), ObjectTransfer::Timeout::nothingOutstanding);
+}
+
+TEST(ObjectTransfer, AnswerTimeGrowsWithTheAnswerOnASlowLink)
+{
+    Fixture f;
+    f.transfer.startRun(138, 1500, 1500);
+    const int forInfo = f.transfer.answerTimeoutMs(3000);
+    EXPECT_GE(forInfo, 3000);
+    EXPECT_LT(forInfo, 3100);
+    f.transfer.handle(info(138, 1500, 5000));
+    // 2048 bytes packed are 2341, about 0.75 s at 3125 bytes per second.
+    const int forPiece = f.transfer.answerTimeoutMs(3000);
+    EXPECT_GE(forPiece, 3000 + 2341 * 1000 / 3125);
+    EXPECT_LT(forPiece, 3000 + 2400 * 1000 / 3125);
 }

@@ -99,3 +99,19 @@ TEST(UserFilesSettings, AtomicWriteLeavesTheOldFileWhenTheWriteFails)
     for (const auto& f : UserFiles::libraryFolder().findChildFiles(juce::File::findFiles, false, "*.tmp-*"))
         ADD_FAILURE() << "left behind: " << f.getFileName();
 }
+
+TEST(UserFilesSettings, FileThatCannotBeReadIsNeverWrittenOver)
+{
+    CleanSettings clean;
+    // Something that exists under the name but cannot be read as a file.
+    ASSERT_TRUE(settingsFile().getChildFile("keep").create().wasOk());
+    bool reset = false, unreadable = false;
+    const auto items = UserFiles::loadSettings(&reset, &unreadable);
+    EXPECT_TRUE(unreadable);
+    EXPECT_TRUE(reset);
+    EXPECT_EQ(items, UserFiles::defaultSettings());
+
+    EXPECT_FALSE(UserFiles::saveSettings(items)) << "a folder in its place cannot be replaced";
+    EXPECT_TRUE(settingsFile().getChildFile("keep").existsAsFile());
+    settingsFile().deleteRecursively();
+}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace modeltest;
@@ -58,6 +59,8 @@ TEST_F(LibraryFolder, FailedWriteIsReportedAndLeavesNoPartialFile)
     const auto blocker = UserFiles::libraryFile("TRN_Setup_Data.dat");
     ASSERT_TRUE(blocker.getChildFile("keep").create().wasOk());
     EXPECT_FALSE(UserFiles::writeBankFile(155, toBlock({1, 2})));
+    EXPECT_TRUE(UserFiles::lastWriteError().startsWith("the file cannot be replaced: "))
+        << UserFiles::lastWriteError();
     EXPECT_TRUE(blocker.getChildFile("keep").existsAsFile());
     EXPECT_EQ(UserFiles::libraryFolder().getNumberOfChildFiles(juce::File::findFilesAndDirectories, "*"), 1);
     EXPECT_TRUE(UserFiles::readBankFile(155).isEmpty());
@@ -93,4 +96,38 @@ TEST_F(LibraryFolder, Favorites)
     EXPECT_EQ(fromBlock(UserFiles::readFavorites()), expected);
     file.replaceWithData(Bytes(5000, 3).data(), 5000);
     EXPECT_EQ(fromBlock(UserFiles::readFavorites()), Bytes(96, 3));
+}
+
+TEST_F(LibraryFolder, LeftoverTempFilesOfEndedWritesAreRemoved)
+{
+    // A process that has ended: its writes can never finish.
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+
+    const auto folder = UserFiles::libraryFolder();
+    ASSERT_TRUE(folder.createDirectory());
+    struct Case
+    {
+        juce::String name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".TRN_Program_Data.dat.tmp-" + juce::String(child) + "-1a2b", true}, // cut off by a crash
+        {".Favorites.dat.tmp-7f3e9a01", true},                                // earlier naming, no process
+        {".queliptoren.dat.tmp-" + juce::String(::getpid()) + "-55", false},  // a write going on now
+        {"notes.tmp-1-2", false},                                             // not one of ours
+        {"TRN_Program_Data.dat", false},
+    };
+    for (const auto& c : cases)
+        ASSERT_TRUE(folder.getChildFile(c.name).replaceWithText("x")) << c.name;
+    EXPECT_EQ(UserFiles::removeLeftoverTempFiles(), 2);
+    for (const auto& c : cases)
+        EXPECT_EQ(folder.getChildFile(c.name).existsAsFile(), !c.removed) << c.name;
+
+    // A finished write leaves nothing to remove.
+    ASSERT_TRUE(UserFiles::writeBankFile(155, toBlock({1, 2, 3})));
+    EXPECT_EQ(UserFiles::removeLeftoverTempFiles(), 0);
 }

@@ -17,11 +17,14 @@ struct ScanFixture
     std::unique_ptr<MidiCntrState> state;
     std::unique_ptr<MIDI_scan> scan;
 
-    explicit ScanFixture(int portCount, int answeringPort = -1)
+    explicit ScanFixture(int portCount, int answeringPort = -1, int echoingPort = -1)
     {
         for (int i = 0; i < portCount; ++i)
         {
             auto p = RecordingPort::create("port " + juce::String(i + 1));
+            // A MIDI thru or loopback: everything written comes back unchanged.
+            if (i == echoingPort)
+                p->responder = [](const Bytes& m) { return std::vector<Bytes>{m}; };
             if (i == answeringPort)
                 p->responder = [](const Bytes& m)
                 {
@@ -105,6 +108,25 @@ TEST(MIDI_scan, AnsweringPairIsStoredAndTheScanFinishes)
     EXPECT_EQ(f.state->settings().get(SettingsList::Entry::midiInput), "2");
     EXPECT_EQ(f.state->settings().get(SettingsList::Entry::midiOutput), "2");
     EXPECT_FALSE(f.scan->isNotConnected());
+}
+
+TEST(MIDI_scan, EchoingPortIsPassedOverForTheInstrumentBehindIt)
+{
+    ScanFixture f(2, 1, 0);
+    f.scan->start();
+    ASSERT_TRUE(waitFor([&] { return f.scan->isFinished(); }, 5000));
+    EXPECT_EQ(f.openPorts(), (std::pair<int, int>{2, 2}));
+    EXPECT_EQ(f.state->settings().get(SettingsList::Entry::midiInput), "2");
+    EXPECT_EQ(f.state->settings().get(SettingsList::Entry::midiOutput), "2");
+    EXPECT_EQ(f.state->getDeviceName(), "QUELLMAR TOREN");
+    EXPECT_FALSE(f.state->isVersionMismatch());
+    // The echoing pair was really tried: its input was open while the request
+    // went out on its output.
+    EXPECT_GE(f.ports[0]->inputOpens, 1);
+    int requests = 0;
+    for (const auto& m : f.ports[0]->messages())
+        requests += toHex(m) == "F0 7E 7F 06 01 F7";
+    EXPECT_GE(requests, 1);
 }
 
 TEST(MIDI_scan, ClickOnTheFailedPanelDismissesIt)

@@ -98,3 +98,45 @@ TEST(ProgBar, ReadsOneObjectBackAndReportsTheEnd)
     EXPECT_EQ(link.objectRequests(), requests);
     link.state().setTransferMode(false);
 }
+
+TEST(ProgBar, RangeFieldsTakeDigitsOnly)
+{
+    PortListGuard guard;
+    MidiCntrState state;
+    ProgBar bar(state);
+    bar.setUp(138, ProgBar::receiveMode);
+    const std::pair<const char*, const char*> typed[] = {
+        {"12a3", "123"}, {"-5", "5"}, {"1e3", "13"}, {" 42 ", "42"}, {"1234567", "123456"}};
+    for (const auto& [text, kept] : typed)
+    {
+        bar.firstEditor().setText({});
+        bar.firstEditor().insertTextAtCaret(text);
+        EXPECT_EQ(bar.firstEditor().getText(), kept) << text;
+    }
+}
+
+TEST(ProgBar, IdListsAreShortAndReadable)
+{
+    const std::vector<std::pair<int, int>> many = []
+    {
+        std::vector<std::pair<int, int>> ids;
+        for (int id = 1; id < 200; id += 2)
+            ids.push_back({155, id});
+        return ids;
+    }();
+    const struct
+    {
+        std::vector<std::pair<int, int>> ids;
+        const char* text;
+    } cases[] = {
+        {{}, ""},
+        {{{138, 1025}}, "Programs 1025"},
+        {{{138, 1025}, {138, 1026}, {138, 1027}, {138, 1030}}, "Programs 1025-1027, 1030"},
+        {{{138, 1024}, {155, 1024}, {155, 1025}}, "Programs 1024; Multi 1024-1025"},
+        {many,
+         "Multi 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 41, 43, 45, 47 "
+         "and 76 more"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProgBar::describeIds(c.ids), c.text);
+}

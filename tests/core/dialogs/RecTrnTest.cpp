@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 using namespace toren::test;
 
 namespace
@@ -23,44 +26,62 @@ struct Dialog
 
     Dialog(TransferLink& l, int mode) : link(l), dialog(l.state(), mode) { dialog.setSize(1024, 768); }
 
+    juce::String lastResultText; // what the last run's result said
+
     ProgBar& choose(int kind)
     {
         dialog.buttonFor(kind)->onClick();
         return *dialog.getProgBar();
     }
 
-    // Kind click, range, START.
-    ProgBar& run(int kind, int first, int last)
+    // Kind click, range, START; a short answer time where given.
+    ProgBar& run(int kind, int first, int last, int answerBaseMs = ProgBar::noAnswerMs)
     {
         auto& bar = choose(kind);
+        bar.setAnswerBaseMs(answerBaseMs);
         bar.firstEditor().setText(juce::String(first));
         bar.lastEditor().setText(juce::String(last));
         bar.startButton().onClick();
         return bar;
     }
 
+    // Waits until the panel closes, pressing OK once the run's result is up.
     bool waitClosed(int timeoutMs = 20000)
     {
-        return waitFor([&] { return dialog.getProgBar() == nullptr; }, timeoutMs);
+        ProgBar::Result ignored;
+        return waitClosedKeepingResult(ignored, timeoutMs);
     }
 
-    // Runs until the panel closes or nothing is asked for a while; a stalled
-    // run is cancelled as a user would.
-    void runOrCancelWhenStalled()
+    // Waits until the panel closes, keeping the run's result while it is open.
+    bool waitClosedKeepingResult(ProgBar::Result& result, int timeoutMs = 60000)
     {
-        int lastCount = -1;
-        while (dialog.getProgBar() != nullptr)
-        {
-            const int count = link.objectRequests();
-            if (count == lastCount)
+        ProgBar* acknowledged = nullptr;
+        return waitFor(
+            [&]
             {
-                dialog.getProgBar()->cancelButton().onClick();
-                ASSERT_TRUE(waitClosed(2000));
-                return;
-            }
-            lastCount = count;
-            waitFor([&] { return dialog.getProgBar() == nullptr; }, 400);
-        }
+                if (auto* bar = dialog.getProgBar())
+                {
+                    result = bar->getResult();
+                    if (bar->isShowingResult() && acknowledged != bar)
+                    {
+                        lastResultText = bar->getResultText();
+                        acknowledged = bar;
+                        bar->okButton().onClick();
+                    }
+                }
+                return dialog.getProgBar() == nullptr;
+            },
+            timeoutMs);
+    }
+
+    // Info requests the instrument got, by ID.
+    std::map<int, int> infoRequests()
+    {
+        std::map<int, int> asked;
+        for (const auto& m : link.instrument().received())
+            if (m.size() == 13 && m[5] == 0x5A && m[6] == 0x20)
+                ++asked[m[10] + 128 * m[11]];
+        return asked;
     }
 };
 } // namespace
@@ -194,7 +215,7 @@ TEST(RecTrn, AllObjectsRunsTheTenKindsInOrderWithOneRange)
     EXPECT_TRUE(UserFiles::libraryFile("TRN_KeyMap_Data.dat").existsAsFile());
 }
 
-TEST(RecTrn, FaultyAnswersNeverCorruptTheBank)
+TEST(RecTrn, FaultyAnswersAreAskedForAgainAndEveryRunCompletes)
 {
     struct Case
     {
@@ -212,6 +233,10 @@ TEST(RecTrn, FaultyAnswersNeverCorruptTheBank)
         f.seed = 7;
         cases.push_back({"truncated", f, true});
         f = {};
+        f.refusalReasonFirst = true;
+        f.wrongIdEvery = 5;
+        cases.push_back({"refusals with their reason first, wrong ID", f, true});
+        f = {};
         f.corruptEvery = 3;
         f.seed = 11;
         cases.push_back({"corrupted", f, false});
@@ -227,47 +252,82 @@ TEST(RecTrn, FaultyAnswersNeverCorruptTheBank)
         SCOPED_TRACE(c.what);
         TransferLink link(c.faults);
         const auto outside = TorenSimulator::generatedRecord(138, 5);
+        const auto stale = TorenSimulator::generatedRecord(138, 9);
         link.setLocal(138, 1023, outside);
         link.setLocal(138, 1051, outside);
+        link.setLocal(138, 1032, stale); // the instrument has nothing at 1032
         Dialog d(link, ProgBar::receiveMode);
-        d.run(138, 1024, 1050);
-        d.runOrCancelWhenStalled();
+        d.run(138, 1024, 1050, 100);
+        ProgBar::Result result;
+        ASSERT_TRUE(d.waitClosedKeepingResult(result)) << "the run completes";
 
         EXPECT_EQ(link.local(138, 1023), outside);
         EXPECT_EQ(link.local(138, 1051), outside);
+        std::set<int> failed;
+        for (const auto& [kind, id] : result.failed)
+            failed.insert(id);
         int stored = 0;
         for (int id = 1024; id <= 1050; ++id)
         {
             const auto got = link.local(138, id);
-            if (got.empty())
-                continue;
-            ++stored;
             const auto expected = link.instrument().objectRecord(138, id);
+            if (failed.count(id) > 0)
+            {
+                EXPECT_TRUE(got.empty() || got == stale) << id << ": failed, the local copy is kept";
+                continue;
+            }
+            if (expected.empty())
+            {
+                EXPECT_TRUE(got.empty()) << id << ": empty on the instrument, removed locally";
+                continue;
+            }
+            ASSERT_FALSE(got.empty()) << id;
+            ++stored;
+            ASSERT_LE(got.size(), expected.size()) << id;
             ASSERT_LE(expected.size() - got.size(), 1u) << id << ": complete within one byte";
             if (c.contentExact)
             {
-                EXPECT_TRUE(std::equal(got.begin(), got.end(), expected.begin())) << id;
+                EXPECT_EQ(got, expected) << id;
             }
         }
-        EXPECT_GT(stored, 0) << "the run got somewhere before any fault";
+        if (c.contentExact)
+        {
+            EXPECT_TRUE(failed.empty()) << "every fault here is cured by asking again";
+        }
+        EXPECT_EQ(result.received, stored);
+        EXPECT_GT(stored, 20);
     }
 }
 
-TEST(RecTrn, SilentInstrumentIsReportedAfterThreeSeconds)
+TEST(RecTrn, SilentInstrumentIsAskedAgainThenTheIdsFailAndTheRunEnds)
 {
     SimulatedInstrumentPort::Faults faults;
-    faults.silentAfterMessages = 3; // info, read, info: then nothing
+    faults.silentAfterMessages = 3; // info and two pieces of 1024: then nothing
     TransferLink link(faults);
+    const auto kept = TorenSimulator::generatedRecord(138, 9);
+    link.setLocal(138, 1026, kept);
     Dialog d(link, ProgBar::receiveMode);
-    auto& bar = d.run(138, 1024, 1030);
+    auto& bar = d.run(138, 1024, 1026);
     juce::MessageManager::getInstance()->runDispatchLoopUntil(2500);
     EXPECT_EQ(bar.getNotice(), "") << "not before three seconds";
+    EXPECT_EQ(link.objectRequests(), 4);
     ASSERT_TRUE(waitFor([&] { return bar.getNotice().isNotEmpty(); }, 2000));
-    EXPECT_EQ(bar.getNotice(), "No answer from the instrument - waiting (CANCEL to stop)");
-    EXPECT_EQ(link.objectRequests(), 4) << "one request outstanding, no retry";
+    EXPECT_EQ(bar.getNotice(), "No answer for ID# 1025 - asking again (2 of 3)");
+    ASSERT_TRUE(waitFor([&] { return link.objectRequests() == 5; }, 2000)) << "the same request again";
+    EXPECT_EQ(d.infoRequests()[1025], 2);
+
+    // The rest quickly: each ID is asked three times, then skipped.
+    bar.setAnswerBaseMs(50);
+    ASSERT_TRUE(waitFor([&] { return bar.getNotice().startsWith("ID# 1025 could not be read"); }, 8000))
+        << bar.getNotice();
+    EXPECT_EQ(bar.getNotice(), "ID# 1025 could not be read - skipped, its local copy is kept");
+    ProgBar::Result result;
+    ASSERT_TRUE(d.waitClosedKeepingResult(result, 8000));
+    EXPECT_EQ(result.received, 1);
+    EXPECT_EQ(result.failed, (std::vector<std::pair<int, int>>{{138, 1025}, {138, 1026}}));
+    EXPECT_EQ(d.infoRequests(), (std::map<int, int>{{1024, 1}, {1025, 3}, {1026, 3}}));
     EXPECT_FALSE(link.local(138, 1024).empty());
-    bar.cancelButton().onClick();
-    ASSERT_TRUE(d.waitClosed(2000));
+    EXPECT_EQ(link.local(138, 1026), kept);
 }
 
 TEST(RecTrn, TheMidiPageOpensItInReceiveModeAndOffersNothingElse)
@@ -308,4 +368,94 @@ TEST(RecTrn, TheMidiPageOpensItInReceiveModeAndOffersNothingElse)
         main.getTransferDialog()->buttonFor(RecTrn::closeAction)->onClick();
         ASSERT_TRUE(waitFor([&] { return main.getTransferDialog() == nullptr; }));
     }
+}
+
+TEST(RecTrn, EveryRunEndsWithAResultTheUserAcknowledges)
+{
+    TransferLink link; // 1025 is empty on the instrument
+    link.setLocal(138, 1025, TorenSimulator::generatedRecord(138, 9));
+    Dialog d(link, ProgBar::receiveMode);
+    auto& bar = d.run(138, 1024, 1027);
+    ASSERT_TRUE(waitFor([&] { return bar.isShowingResult(); }, 20000));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(300);
+    EXPECT_NE(d.dialog.getProgBar(), nullptr) << "stays up until OK";
+    EXPECT_EQ(bar.getTitle(), "Receive finished");
+    EXPECT_EQ(bar.getFillWidth(), ProgBar::barWidth) << "the bar ends full";
+    EXPECT_FALSE(bar.cancelButton().isVisible());
+    EXPECT_EQ(bar.getResultText(), "Received: 3 objects\n"
+                                   "Empty on the instrument, so removed here: Programs 1025\n"
+                                   "Saved in " +
+                                       UserFiles::libraryFolder().getFullPathName() +
+                                       ": TRN_Program_Data.dat");
+    bar.okButton().onClick();
+    ASSERT_TRUE(d.waitClosed(2000));
+    EXPECT_FALSE(link.state().isTransferMode());
+}
+
+TEST(RecTrn, FailedSaveIsShownWithTheFileAndTheReasonAndTheOldFileStays)
+{
+    TransferLink link;
+    // The bank file cannot be replaced: a folder has taken its name.
+    const auto bankFile = UserFiles::libraryFile("TRN_Program_Data.dat");
+    ASSERT_TRUE(bankFile.getChildFile("keep").create().wasOk());
+    Dialog d(link, ProgBar::receiveMode);
+    d.run(138, 1024, 1026);
+    ASSERT_TRUE(d.waitClosed());
+    EXPECT_TRUE(
+        d.lastResultText.contains("Could not save TRN_Program_Data.dat: the file cannot be replaced: "))
+        << d.lastResultText;
+    EXPECT_TRUE(d.lastResultText.contains("make room on the disk or make the folder")) << d.lastResultText;
+    EXPECT_FALSE(d.lastResultText.contains("Saved in")) << d.lastResultText;
+    EXPECT_TRUE(bankFile.getChildFile("keep").existsAsFile());
+    EXPECT_EQ(link.local(138, 1024), link.instrument().objectRecord(138, 1024)) << "kept in the application";
+
+    // CANCEL closes at once when the save works, but not when it fails.
+    auto& bar = d.run(138, 1024, 1099);
+    ASSERT_TRUE(waitFor([&] { return link.objectRequests() > 12; }));
+    bar.cancelButton().onClick();
+    ASSERT_TRUE(waitFor([&] { return bar.isShowingResult(); }, 3000));
+    EXPECT_TRUE(bar.getResultText().contains("Could not save TRN_Program_Data.dat")) << bar.getResultText();
+    bar.okButton().onClick();
+    ASSERT_TRUE(d.waitClosed(2000));
+    bankFile.deleteRecursively();
+}
+
+TEST(RecTrn, ReceivedObjectsReachTheDiskDuringTheRunAndTheOldFileIsKeptOnce)
+{
+    SimulatedInstrumentPort::Faults faults;
+    faults.replyDelayMs = 120; // a run of several seconds
+    TransferLink link(faults);
+    // The bank file as the user had it before the run.
+    ASSERT_TRUE(link.state().deviceModel().writeBank(138));
+    const auto before = UserFiles::readBankFile(138);
+    ASSERT_FALSE(before.isEmpty());
+
+    const auto backup = []
+    {
+        juce::MemoryBlock data;
+        (void)UserFiles::libraryFile("TRN_Program_Data.dat.bak").loadFileAsData(data);
+        return data;
+    };
+    Dialog d(link, ProgBar::receiveMode);
+    auto& bar = d.run(138, 1024, 1050);
+    const auto onDisk = [](int id)
+    {
+        ObjectBank reloaded;
+        reloaded.load(138, UserFiles::readBankFile(138), 4095);
+        return reloaded.isOccupied(id);
+    };
+    ASSERT_TRUE(waitFor([&] { return onDisk(1024); }, 15000));
+    EXPECT_FALSE(bar.isShowingResult()) << "saved while the run goes on";
+    EXPECT_LT(bar.getResult().received, 20);
+    EXPECT_EQ(backup(), before) << "the file as it was before the run";
+    ASSERT_TRUE(d.waitClosed(30000));
+    EXPECT_TRUE(onDisk(1050));
+    EXPECT_EQ(backup(), before) << "one generation: the run's own saves do not replace it";
+
+    // The next run keeps the file as the last run left it.
+    const auto afterFirst = UserFiles::readBankFile(138);
+    d.run(138, 1051, 1052);
+    ASSERT_TRUE(d.waitClosed());
+    EXPECT_EQ(backup(), afterFirst);
+    UserFiles::libraryFile("TRN_Program_Data.dat.bak").deleteFile();
 }

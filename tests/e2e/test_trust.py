@@ -1,0 +1,120 @@
+"""Files that survive: a second start on the same files, saves that fail at
+quit, and a crash in the middle of a long receive, in the real application
+against toren-sim."""
+
+import os
+import signal
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+import harness  # noqa: E402
+
+BIN = os.environ.get("TOREN_BIN", "build/bin")
+IDENTIFIED = "F0 07 41 01 00 04 00 00 00 03 00 00 F7"
+
+
+def library_state(folder):
+    """Every file in the library folder with its size and modification time."""
+    out = {}
+    for name in sorted(os.listdir(folder)):
+        st = os.stat(os.path.join(folder, name))
+        out[name] = (st.st_size, st.st_mtime_ns)
+    return out
+
+
+def asked_info_ids(session):
+    """The program IDs the instrument was asked about, in order."""
+    ids = []
+    for line in session.sim_received():
+        b = line.split()
+        if len(b) == 13 and b[5] == "5A" and b[6] == "20" and b[8] == "0A" and b[9] == "01":
+            ids.append(int(b[10], 16) + 128 * int(b[11], 16))
+    return ids
+
+
+class Trust(unittest.TestCase):
+    def test_a_second_start_on_the_same_files_says_so_and_writes_nothing(self):
+        with harness.Session(BIN, "instance") as s:
+            harness.wait_until(lambda: IDENTIFIED in s.sim_received(), 20, "identification")
+            s.wait_for_splash()
+            folder = s.library_file("")
+            before = library_state(folder)
+            env = dict(os.environ, HOME=s.home, DISPLAY=s.display)
+            second = subprocess.Popen([os.path.join(BIN, "Toren"), "--midi-socket", s.socket], env=env,
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+            try:
+                def message():
+                    out = s.xdotool("search", "--name", "already running").stdout.split()
+                    return out[0] if out else None
+                harness.wait_until(message, 20, "the message of the second start")
+                s.screenshot("second-start")
+                s.xdotool("windowfocus", "--sync", message())
+                s.xdotool("key", "Return")
+                self.assertEqual(second.wait(20), 0)
+                self.assertIn("already running", second.stderr.read())
+            finally:
+                if second.poll() is None:
+                    second.kill()
+                    second.wait()
+            self.assertEqual(library_state(folder), before, "the second start wrote nothing")
+            self.assertIsNone(s.app.poll(), "the first one runs on")
+
+    def test_saves_that_fail_at_quit_are_shown_and_the_old_files_stay(self):
+        with harness.Session(BIN, "quitfail") as s:
+            harness.wait_until(lambda: IDENTIFIED in s.sim_received(), 20, "identification")
+            s.wait_for_splash()
+            # The settings file cannot be replaced: a folder has taken its name.
+            settings = s.library_file("queliptoren.dat")
+            os.remove(settings)
+            os.makedirs(os.path.join(settings, "keep"))
+            s.click(977, 15)  # the close zone of the window buttons
+
+            def message():
+                out = s.xdotool("search", "--name", "Could not save").stdout.split()
+                return out[0] if out else None
+            harness.wait_until(message, 20, "the message about the failed save")
+            s.screenshot("quit-failed")
+            self.assertIsNone(s.app.poll(), "it asks before quitting")
+            # A signal quits without asking.
+            self.assertEqual(s.stop_app(signal.SIGTERM), 0)
+            self.assertTrue(os.path.isdir(os.path.join(settings, "keep")), "left as it was")
+
+    def test_a_crash_in_a_long_receive_loses_seconds_and_no_temp_file_stays(self):
+        sim_args = ["--user-objects", "138:1024-1423", "--delay", "40"]
+        with harness.Session(BIN, "crash", sim_args=sim_args) as s:
+            harness.wait_until(lambda: IDENTIFIED in s.sim_received(), 20, "identification")
+            s.wait_for_splash()
+            s.receive_programs(1423)
+            harness.wait_until(lambda: len(asked_info_ids(s)) > 60, 60, "the run under way")
+            # Where the run was some seconds before the crash.
+            time.sleep(7)
+            earlier = max(asked_info_ids(s))
+            time.sleep(6)
+            at_crash = max(asked_info_ids(s))
+            self.assertLess(at_crash, 1423, "the crash comes in the middle of the run")
+            s.stop_app(signal.SIGKILL)
+
+            # A write the crash cut off leaves its temporary file behind.
+            leftover = s.library_file(".TRN_Program_Data.dat.tmp-999999999-1a2b")
+            with open(leftover, "wb") as f:
+                f.write(b"\0" * 100000)
+            bank = s.library_file("TRN_Program_Data.dat")
+            data = open(bank, "rb").read()
+            missing = [i for i in range(1024, earlier) if i % 7 != 3 and b"User 138 %d" % i not in data]
+            self.assertEqual(missing, [], "everything received up to a few seconds before the crash")
+
+            s.start_app()
+            s.wait_for_splash()
+            self.assertFalse(os.path.exists(leftover), "removed at the next start")
+            temps = [n for n in os.listdir(s.library_file("")) if ".tmp-" in n]
+            self.assertEqual(temps, [])
+            self.assertEqual(s.stop_app(signal.SIGTERM), 0)
+            self.assertIn(b"User 138 %d" % (earlier - 1 if (earlier - 1) % 7 != 3 else earlier - 2),
+                          open(bank, "rb").read())
+
+
+if __name__ == "__main__":
+    unittest.main()
