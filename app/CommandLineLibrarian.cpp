@@ -1,6 +1,8 @@
 #include "app/CommandLineLibrarian.h"
 
+#include "app/InstanceLock.h"
 #include "core/SysExLibrarian.h"
+#include "model/UserFiles.h"
 #include "model/ZP8Class.h"
 
 #include <cstdio>
@@ -29,6 +31,16 @@ int CommandLineLibrarian::run(const CommandLineOptions& options)
             print(stderr, "Toren: " + error);
             return 2;
         }
+    }
+
+    // A running application holds the banks in memory and writes them at
+    // quit: an import would be written over, an export would miss its edits.
+    InstanceLock lock;
+    if (!lock.acquire(UserFiles::libraryFolder()))
+    {
+        print(stderr, "Toren: the application is running on " + UserFiles::libraryFolder().getFullPathName() +
+                          ": quit it first, then run this again.");
+        return 1;
     }
 
     // The banks as the application would find them at start-up.

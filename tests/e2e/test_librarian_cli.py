@@ -2,6 +2,7 @@
 backup runs them: no window, what was done printed, the exit code telling
 success. The exported file is read here from the message layouts alone."""
 
+import fcntl
 import os
 import subprocess
 import tempfile
@@ -104,6 +105,16 @@ class LibrarianCommandLine(unittest.TestCase):
             done = run(self.homes[0], *args)
             self.assertEqual(done.returncode, code, (args, done.stdout, done.stderr))
             self.assertIn(text, done.stderr, args)
+
+        # Never while the application has the banks open (it holds the folder's lock).
+        folder = os.path.join(self.homes[0], ".config", "Library", "Toren")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, ".instance.lock"), "w") as held:
+            fcntl.flock(held, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            for args in (["--export", "Programs:1-2", junk], ["--import", junk]):
+                done = run(self.homes[0], *args)
+                self.assertEqual(done.returncode, 1, args)
+                self.assertIn("the application is running", done.stderr)
         with open(junk, "rb") as f:
             self.assertEqual(f.read(), b"not sysex\n", "a failed export leaves the file alone")
         self.assertFalse(os.path.exists(os.path.join(self.homes[0], ".config", "Library", "Toren",
