@@ -26,6 +26,14 @@ HelloWorldWindow::~HelloWorldWindow()
     processor.reset();
 }
 
+bool HelloWorldWindow::keyPressed(const juce::KeyPress& key)
+{
+    // A key that came up from the content has been offered to it already.
+    if (auto* content = getContentComponent(); content != nullptr && !content->hasKeyboardFocus(true))
+        return content->keyPressed(key);
+    return juce::DocumentWindow::keyPressed(key);
+}
+
 void HelloWorldWindow::closeButtonPressed()
 {
     juce::JUCEApplication::getInstance()->systemRequestedQuit();

@@ -15,6 +15,9 @@ public:
     ~HelloWorldWindow() override;
 
     void closeButtonPressed() override;
+    // With nothing focused the keys come to the window: the main component
+    // decides what they do.
+    bool keyPressed(const juce::KeyPress& key) override;
     // No frame: the tab bar is the title bar, and the pages are laid out for
     // a content area of exactly the window's 1024 x 768 pixels (a framed
     // window would give them 1022 x 766 and scale the splash picture).

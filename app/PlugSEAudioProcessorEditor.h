@@ -21,6 +21,8 @@ public:
     ~PlugSEAudioProcessorEditor() override;
 
     void resized() override;
+    // Keys that reach the editor without passing the main component.
+    bool keyPressed(const juce::KeyPress& key) override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
     MainComp& getMainComp() { return *mainComp; }

@@ -64,6 +64,13 @@ public:
 
     void paint(juce::Graphics& g) override;
     void resized() override;
+    // The one place keys are handed out (the rules are in InputFeel): Ctrl+Q
+    // quits, anything else goes to the topmost page that shows. Nothing acts
+    // while a text field has the focus.
+    bool keyPressed(const juce::KeyPress& key) override;
+    // The page in front: a dialog or panel when one is up, else the main
+    // page; nullptr when none shows.
+    Page* topmostPage() const;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
     // Navigation.
@@ -159,6 +166,7 @@ private:
     void handleFooterCode(int code);
     void showMenuUnderBar(juce::PopupMenu menu, std::function<void(int)> handler);
     void placeWoodSides();
+    void quitApplication();
 
     EditorHost& host;
     MidiCntrState& state;

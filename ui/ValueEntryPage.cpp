@@ -30,6 +30,15 @@ void ValueEntryPage::pageHidden()
         panel.close();
 }
 
+bool ValueEntryPage::dismiss()
+{
+    if (panel.isOpen())
+        panel.close();
+    else
+        postRequest(PageRequest::close, 0, 0, 0);
+    return true;
+}
+
 void ValueEntryPage::componentVisibilityChanged(juce::Component&)
 {
     if (!panel.isOpen() && isShown())

@@ -19,6 +19,7 @@ public:
     i_Control& getPanel() { return panel; }
 
     void resized() override;
+    bool dismiss() override;
 
 private:
     void pageHidden() override;
