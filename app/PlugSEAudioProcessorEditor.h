@@ -29,7 +29,6 @@ public:
 
 private:
     PlugSEAudioProcessor& owner;
-    juce::TooltipWindow tooltips{this};
     std::unique_ptr<MainComp> mainComp;
     std::unique_ptr<juce::ResizableCornerComponent> corner;
 

@@ -4,6 +4,7 @@
 #include "core/dialogs/PageCode.h"
 #include "core/dialogs/PageHost.h"
 #include "library/FileMan.h"
+#include "ui/widgets/InputFeel.h"
 #include "ui/widgets/TorenLookAndFeel.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -189,6 +190,8 @@ private:
     FileMan fileMan;
     juce::File lastArrangementFile;
     TorenLookAndFeel menuLook;
+    // The hover hints of every page, after the kit's delay.
+    juce::TooltipWindow hoverHints{this, InputFeel::hoverDelayMs};
 
     int modeShown = 1;
     int modeCheck = 0; // the mode parameter's index while a mode check is armed

@@ -188,6 +188,40 @@ TEST_F(MixerPage, KnobAndWheelGesturesSetTheirParameters)
     EXPECT_EQ(cell(0, Table::aux1Level).getValueText(), "99%");
 }
 
+// A double click returns level, pan and sends to their neutral value and
+// sends it like any other change; the hover hint names the parameter.
+TEST_F(MixerPage, DoubleClickResetsToNeutralAndSendsIt)
+{
+    const int level = Table::channelIndex(2, Table::level);
+    const int pan = Table::channelIndex(2, Table::pan);
+    state->hostParameters().setValue(level, -30);
+    state->hostParameters().setValue(pan, 20);
+    mixer->refreshAll();
+    EXPECT_EQ(cell(2, Table::level).getTooltip(), "Level Ch.3: -30 dB");
+    harness->forget();
+
+    Mouse(cell(2, Table::level)).doubleClick(17, 60);
+    ASSERT_TRUE(waitFor([&] { return state->getHostParameter(level) == 0; }));
+    EXPECT_EQ(cell(2, Table::level).getValueText(), "0 dB");
+    EXPECT_EQ(harness->sent(7), (std::vector<juce::String>{"B2 6E 01", "B2 6F 00", "B2 70 01", "B2 71 00",
+                                                           "B2 72 14", "B2 76 40", "B2 77 00"}));
+
+    Mouse(cell(2, Table::pan)).doubleClick(27, 40);
+    ASSERT_TRUE(waitFor([&] { return state->getHostParameter(pan) == 0; }));
+    EXPECT_EQ(cell(2, Table::pan).getTooltip(), "Pan Ch.3: " + cell(2, Table::pan).getValueText());
+
+    // A chain box has no neutral value: a double click there changes nothing.
+    const int insert = Table::channelIndex(2, Table::insert);
+    const int chain = state->getHostParameter(insert);
+    mixer->getStrip(2).getCell(Table::insert)->eventQueue.clearQuick();
+    cell(2, Table::insert).mouseDoubleClick(juce::MouseEvent(
+        juce::Desktop::getInstance().getMainMouseSource(), {27, 20}, juce::ModifierKeys(), 1.0f, 0, 0, 0, 0,
+        &cell(2, Table::insert), &cell(2, Table::insert), juce::Time::getCurrentTime(), {27, 20},
+        juce::Time::getCurrentTime(), 2, false));
+    EXPECT_TRUE(cell(2, Table::insert).eventQueue.isEmpty());
+    EXPECT_EQ(state->getHostParameter(insert), chain);
+}
+
 TEST_F(MixerPage, ParameterNotificationsUpdateOnlyTheirCell)
 {
     mixer->parameterChanged(Table::channelIndex(4, Table::pan), -20);

@@ -59,6 +59,36 @@ public:
 
     static bool isFineDrag(const juce::ModifierKeys& mods) { return mods.isShiftDown(); }
 
+    // Follows one drag of a cell so that Shift may be pressed or let go at
+    // any time: the widget computes the value its own formula gives for the
+    // mouse now ("raw"); until Shift first changes that is the value, after
+    // that the value moves from where it stood at the change, by the raw
+    // value's movement (divided by fineDragFactor while Shift is held).
+    class FineDrag
+    {
+    public:
+        void start() { relative = fine = false; }
+        int propose(int raw, bool fineNow, int valueNow)
+        {
+            if (fineNow != fine)
+            {
+                fine = fineNow;
+                relative = true;
+                anchorRaw = raw;
+                anchorValue = valueNow;
+                return valueNow;
+            }
+            if (!relative)
+                return raw;
+            const int moved = raw - anchorRaw;
+            return anchorValue + (fine ? moved / fineDragFactor : moved);
+        }
+
+    private:
+        bool relative = false, fine = false;
+        int anchorRaw = 0, anchorValue = 0;
+    };
+
     // The value a continuous cell of range min..max returns to on a double
     // click: 0 when the range holds it (0 dB, centre, off), else none.
     static std::optional<int> neutralValue(int min, int max);

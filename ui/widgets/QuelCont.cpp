@@ -270,6 +270,7 @@ void QuelCont::mouseDown(const juce::MouseEvent& e)
     }
     pressX = e.x;
     pressY = e.y;
+    fineDrag.start();
     switch (style)
     {
         case 0:
@@ -318,23 +319,25 @@ void QuelCont::mouseDrag(const juce::MouseEvent& e)
     if (locked || !dragging)
         return;
     const int dx = e.x - pressX, dy = e.y - pressY;
+    int raw;
     switch (style)
     {
         case 3:
         case 50:
-            setValueAndSend(valueAtPress + static_cast<int>(static_cast<float>(dx) / dragDivisor) -
-                            static_cast<int>(static_cast<float>(dy) / dragDivisor));
+            raw = valueAtPress + static_cast<int>(static_cast<float>(dx) / dragDivisor) -
+                  static_cast<int>(static_cast<float>(dy) / dragDivisor);
             break;
         case 4:
-            setValueAndSend(max - exactTrunc(k * (static_cast<double>(e.y) / displayScale - 20.0)));
+            raw = max - exactTrunc(k * (static_cast<double>(e.y) / displayScale - 20.0));
             break;
         case 40:
-            setValueAndSend(exactTrunc((static_cast<double>(e.x) / displayScale - 20.0 - trackOffset) * k +
-                                       static_cast<double>(min)));
+            raw = exactTrunc((static_cast<double>(e.x) / displayScale - 20.0 - trackOffset) * k +
+                             static_cast<double>(min));
             break;
         default:
-            break;
+            return;
     }
+    setValueAndSend(fineDrag.propose(raw, InputFeel::isFineDrag(e.mods), value));
 }
 
 void QuelCont::mouseUp(const juce::MouseEvent&)

@@ -218,6 +218,8 @@ void StsCont::mouseDown(const juce::MouseEvent& e)
 {
     pressX = e.x;
     pressY = e.y;
+    pendingValue = value;
+    fineDrag.start();
     const float y = static_cast<float>(e.y);
     switch (style)
     {
@@ -290,10 +292,28 @@ void StsCont::mouseDrag(const juce::MouseEvent& e)
     {
         return;
     }
+    // The owner takes a proposal later: the drag goes on from the last one.
+    proposed = fineDrag.propose(proposed, InputFeel::isFineDrag(e.mods), pendingValue);
     proposed = juce::jlimit(min, juce::jmax(min, max), proposed);
     pendingValue = proposed;
     if (proposed != value)
         queue(1, proposed);
+}
+
+void StsCont::mouseDoubleClick(const juce::MouseEvent&)
+{
+    if (!isContinuous() || !isSet())
+        return;
+    const auto neutral = InputFeel::neutralValue(min, max);
+    if (neutral.has_value() && *neutral != value)
+        queue(1, *neutral);
+}
+
+juce::String StsCont::getTooltip()
+{
+    if (!isSet())
+        return {};
+    return InputFeel::hint(hintName.isNotEmpty() ? hintName : label, valueText);
 }
 
 void StsCont::mouseUp(const juce::MouseEvent& e)

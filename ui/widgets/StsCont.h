@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/InputFeel.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The general value cell: a label, a graphic (value box, knob, fader, lamp,
@@ -12,7 +14,12 @@
 //   5 invisible toggle 8 step box            10 tall fader   11 switch lamp
 //   77 small fader     101 lamp over caption 200/201 icons   202 plate
 //   203 small two-state step button
-class StsCont : public juce::Component, public juce::ChangeBroadcaster
+//
+// Beyond these, the kit's shared gestures (InputFeel): Shift while dragging
+// gives fine steps, a double click on a knob or fader proposes its neutral
+// value (event 1), and hovering shows hintName (else the label) with the
+// value text.
+class StsCont : public juce::Component, public juce::ChangeBroadcaster, public juce::TooltipClient
 {
 public:
     StsCont() = default;
@@ -42,11 +49,16 @@ public:
     void mouseDown(const juce::MouseEvent& e) override;
     void mouseDrag(const juce::MouseEvent& e) override;
     void mouseUp(const juce::MouseEvent& e) override;
+    void mouseDoubleClick(const juce::MouseEvent& e) override;
     void mouseEnter(const juce::MouseEvent& e) override;
     void mouseExit(const juce::MouseEvent& e) override;
     void mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
 
+    juce::String getTooltip() override;
+
     juce::Array<juce::int64> eventQueue;
+    // The parameter's name for the hover hint; the label when empty.
+    juce::String hintName;
     bool hoverEvents = false;
     float dragDivisor = 1.0f;
     float displayScale = 1.0f;
@@ -61,6 +73,7 @@ private:
     void applyStyleColours();
     void requestRepaint();
     bool isFader() const { return style == 4 || style == 10 || style == 77; }
+    bool isContinuous() const { return style == 3 || isFader(); }
     float faderTop() const;
     int nextValue() const { return value >= max ? min : value + 1; }
 
@@ -79,6 +92,7 @@ private:
     bool hasLabel = false;
     bool pressed = false, dragging = false;
     int pressX = 0, pressY = 0, valueAtPress = 0;
+    InputFeel::FineDrag fineDrag;
     int knobFrame = 0;
     int capPosition = 0;
     int trackTop = 41;

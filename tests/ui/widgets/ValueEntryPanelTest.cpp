@@ -175,11 +175,11 @@ TEST(i_GridTest, TrackPressRepeatsEveryTwoHundredMilliseconds)
     Mouse mouse(grid);
     const auto pressedAt = juce::Time::getMillisecondCounter();
     mouse.down(220, 250);
-    EXPECT_EQ(grid.getTopRow(), 1);
-    ASSERT_TRUE(toren::test::waitFor([&] { return grid.getTopRow() >= 3; }, 5000));
+    EXPECT_EQ(grid.getTopRow(), 9) << "a page: one row of the last screen stays in view";
+    ASSERT_TRUE(toren::test::waitFor([&] { return grid.getTopRow() >= 27; }, 5000));
     // Two repeats take 400 ms; the framework's timer may run a little early,
     // but a shorter period (150 ms or less) shows.
-    EXPECT_GE(juce::Time::getMillisecondCounter() - pressedAt, 320u) << "one row every 200 ms";
+    EXPECT_GE(juce::Time::getMillisecondCounter() - pressedAt, 320u) << "one page every 200 ms";
     mouse.up(220, 250);
     const int released = grid.getTopRow();
     pump(450);
