@@ -23,6 +23,9 @@ class MidiCntrState;
 class ChMixerComp : public Page, public juce::ChangeListener
 {
 public:
+    // The name shown for a program ID outside the program parameter's range.
+    static constexpr const char* unknownProgram = "Unknown program";
+
     static constexpr int defaultWidth = 944;
     static constexpr int defaultHeight = 678;
     static constexpr int stripPitch = 61;

@@ -72,6 +72,7 @@ public:
         g.setFont(TorenLookAndFeel::arial(10.0f));
         g.drawFittedText(chainName(), juce::Rectangle<float>(2.0f, bodyY, w - 4.0f, 17.0f).toNearestInt(),
                          juce::Justification::centred, 1, 0.8f);
+        paintRangeMark(g);
     }
 
 private:
@@ -157,8 +158,11 @@ void Mixer_Channel::showValue(int k, int value)
     if (cell == nullptr)
         return;
     const int index = HostParameterTable::channelIndex(channel, k);
-    cell->setValue(
-        value, toren::formatValue(value, state.hostParameters().displayCode(index), &state.deviceModel()));
+    const auto& table = state.hostParameters();
+    // A value outside the parameter's range shows as the nearest one it can
+    // hold, marked by the cell; its raw text ("98 dB") would read as real.
+    const int shown = juce::jlimit(table.minimum(index), juce::jmax(table.minimum(index), table.maximum(index)), value);
+    cell->setValue(value, toren::formatValue(shown, table.displayCode(index), &state.deviceModel()));
 }
 
 void Mixer_Channel::readAll()

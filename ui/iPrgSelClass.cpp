@@ -181,11 +181,14 @@ bool iPrgSelClass::channelProgramExists() const
 
 void iPrgSelClass::refreshDisplay()
 {
-    const int id = state.getHostParameter(HostParameterTable::programIndex(channel));
+    const int index = HostParameterTable::programIndex(channel);
+    const int id = state.getHostParameter(index);
     const auto& bank = state.deviceModel().programBank().bank();
     const int category = bank.category(id);
+    const auto& table = state.hostParameters();
+    const bool known = id >= table.minimum(index) && id <= table.maximum(index);
     juce::StringArray texts;
-    texts.add(bank.name(id).trimEnd());
+    texts.add(known ? bank.name(id).trimEnd() : juce::String("Unknown program"));
     texts.add(toren::programCategoryText(category));
     texts.add("Ch. " + juce::String(channel + 1));
     texts.add(toren::programSubcategoryText(category, bank.subcategory(id)));

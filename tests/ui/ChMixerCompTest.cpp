@@ -222,6 +222,35 @@ TEST_F(MixerPage, DoubleClickResetsToNeutralAndSendsIt)
     EXPECT_EQ(state->getHostParameter(insert), chain);
 }
 
+// Values the instrument or a host sets outside a parameter's range show as
+// the nearest value the range holds, marked; a program ID outside the range
+// never shows under the name of the program the channel had.
+TEST_F(MixerPage, OutOfRangeValuesShowClampedAndMarked)
+{
+    const int level = Table::channelIndex(4, Table::level);
+    mixer->parameterChanged(level, 98);
+    EXPECT_EQ(cell(4, Table::level).getValue(), 24);
+    EXPECT_EQ(cell(4, Table::level).getValueText(), "24 dB") << "not \"98 dB\"";
+    EXPECT_TRUE(cell(4, Table::level).isOutOfRange());
+    EXPECT_EQ(cell(4, Table::level).getTooltip(), "Level Ch.5: 24 dB (out of range: 98)");
+    mixer->parameterChanged(level, -3);
+    EXPECT_FALSE(cell(4, Table::level).isOutOfRange());
+    EXPECT_EQ(cell(4, Table::level).getValueText(), "-3 dB");
+
+    const int insert = Table::channelIndex(4, Table::insert);
+    mixer->parameterChanged(insert, 8192);
+    EXPECT_TRUE(cell(4, Table::insert).isOutOfRange());
+    EXPECT_EQ(cell(4, Table::insert).getValue(), state->hostParameters().maximum(insert));
+
+    const int program = Table::programIndex(4);
+    const auto before = mixer->getNameSlot(4).getNameLine1() + mixer->getNameSlot(4).getNameLine2();
+    ASSERT_TRUE(before.isNotEmpty());
+    mixer->parameterChanged(program, 32768);
+    EXPECT_EQ(mixer->getNameSlot(4).getNumberText(), "32768");
+    EXPECT_EQ(mixer->getNameSlot(4).getNameLine1() + " " + mixer->getNameSlot(4).getNameLine2(),
+              "Unknown program");
+}
+
 TEST_F(MixerPage, ParameterNotificationsUpdateOnlyTheirCell)
 {
     mixer->parameterChanged(Table::channelIndex(4, Table::pan), -20);

@@ -6,6 +6,7 @@
 #include "ui/widgets/ArtworkStore.h"
 #include "ui/widgets/EventWord.h"
 #include "ui/widgets/ParameterLink.h"
+#include "ui/widgets/RangeMark.h"
 #include "ui/widgets/TorenLookAndFeel.h"
 
 namespace
@@ -152,6 +153,12 @@ void QuelCont::invalidate()
 void QuelCont::setValue(int v)
 {
     const int clamped = juce::jlimit(min, juce::jmax(min, max), v);
+    if (outOfRange != (clamped != v) || (outOfRange && arrived != v))
+    {
+        outOfRange = clamped != v;
+        arrived = v;
+        invalidate();
+    }
     if (clamped == value)
         return;
     value = clamped;
@@ -389,6 +396,14 @@ void QuelCont::paint(juce::Graphics& g)
         render(cg);
     }
     g.drawImageAt(cache, 0, 0);
+    if (outOfRange)
+        RangeMark::draw(g, static_cast<float>(getWidth()));
+}
+
+juce::String QuelCont::getTooltip()
+{
+    const auto text = InputFeel::hint(label, valueText());
+    return outOfRange ? RangeMark::hint(text, arrived) : text;
 }
 
 void QuelCont::render(juce::Graphics& g) const

@@ -61,7 +61,9 @@ public:
     void mouseUp(const juce::MouseEvent& e) override;
     void mouseDoubleClick(const juce::MouseEvent& e) override;
     void mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
-    juce::String getTooltip() override { return InputFeel::hint(label, valueText()); }
+    juce::String getTooltip() override;
+    // The last value set was outside min..max (shown clamped, with a mark).
+    bool isOutOfRange() const { return outOfRange; }
 
     juce::Array<juce::int64> eventQueue;
     float dragDivisor = 1.0f;
@@ -103,6 +105,8 @@ private:
     bool stepUp = true;
     bool dragging = false;
     int valueAtPress = 0, pressX = 0, pressY = 0;
+    int arrived = 0;
+    bool outOfRange = false;
     InputFeel::FineDrag fineDrag;
     int knobFrame = 0;
     int capPosition = 0;

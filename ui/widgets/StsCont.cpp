@@ -2,6 +2,7 @@
 
 #include "ui/widgets/ArtworkStore.h"
 #include "ui/widgets/EventWord.h"
+#include "ui/widgets/RangeMark.h"
 #include "ui/widgets/TorenLookAndFeel.h"
 
 namespace
@@ -158,6 +159,8 @@ void StsCont::setColours(int code)
 void StsCont::setValue(int newValue, const juce::String& text)
 {
     value = juce::jlimit(min, juce::jmax(min, max), newValue);
+    arrived = newValue;
+    outOfRange = value != newValue;
     updateGraphic();
     valueText = text;
     requestRepaint();
@@ -313,7 +316,14 @@ juce::String StsCont::getTooltip()
 {
     if (!isSet())
         return {};
-    return InputFeel::hint(hintName.isNotEmpty() ? hintName : label, valueText);
+    const auto text = InputFeel::hint(hintName.isNotEmpty() ? hintName : label, valueText);
+    return outOfRange ? RangeMark::hint(text, arrived) : text;
+}
+
+void StsCont::paintRangeMark(juce::Graphics& g) const
+{
+    if (outOfRange && isSet())
+        RangeMark::draw(g, static_cast<float>(getWidth()));
 }
 
 void StsCont::mouseUp(const juce::MouseEvent& e)
@@ -535,4 +545,6 @@ void StsCont::paint(juce::Graphics& g)
         default:
             break;
     }
+    if (outOfRange && isSet())
+        RangeMark::draw(g, w);
 }

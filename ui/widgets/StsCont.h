@@ -40,6 +40,8 @@ public:
     int getKnobFrame() const { return knobFrame; }
     int getCapPosition() const { return capPosition; }
     bool isSet() const { return value >= min; }
+    // The last setValue was outside min..max (shown clamped, with a mark).
+    bool isOutOfRange() const { return outOfRange; }
     bool isRepaintPending() const { return repaintPending; }
     const juce::String& getLabel() const { return label; }
     const juce::String& getValueText() const { return valueText; }
@@ -56,6 +58,11 @@ public:
 
     juce::String getTooltip() override;
 
+protected:
+    // The out-of-range mark, for subclasses that paint on their own.
+    void paintRangeMark(juce::Graphics& g) const;
+
+public:
     juce::Array<juce::int64> eventQueue;
     // The parameter's name for the hover hint; the label when empty.
     juce::String hintName;
@@ -85,6 +92,8 @@ private:
 
     int id = 0, kind = 0, subNumber = 0;
     int value = -1, pendingValue = 0, min = 0, max = 0;
+    int arrived = 0;
+    bool outOfRange = false;
     int style = 0;
     float boxX = 0, boxY = 0, boxW = 0, boxH = 0;
     int boxXi = 0, boxYi = 0, boxWi = 0, boxHi = 0;
