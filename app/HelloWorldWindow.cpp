@@ -15,8 +15,11 @@ HelloWorldWindow::HelloWorldWindow()
     setUsingNativeTitleBar(false);
     setTitleBarHeight(0);
     setResizable(false, false);
+    // The pages are laid out for the whole interface: the window never gets
+    // smaller than that (a window manager is told so too).
+    setResizeLimits(minimumWidth, minimumHeight, 16384, 16384);
     setVisible(true);
-    setBounds(0, 0, 1024, 768);
+    setBounds(0, 0, minimumWidth, minimumHeight);
 }
 
 HelloWorldWindow::~HelloWorldWindow()

@@ -11,6 +11,8 @@ class PlugSEAudioProcessor;
 class HelloWorldWindow : public juce::DocumentWindow
 {
 public:
+    static constexpr int minimumWidth = 1024, minimumHeight = 768;
+
     HelloWorldWindow();
     ~HelloWorldWindow() override;
 

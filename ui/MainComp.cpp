@@ -298,6 +298,13 @@ bool MainComp::keyPressed(const juce::KeyPress& key)
         quitApplication();
         return true;
     }
+    if (const int tab = InputFeel::tabOf(key); tab > 0)
+    {
+        static constexpr int tabs[] = {FrameCode::tabProgram, FrameCode::tabMulti, FrameCode::tabMixer,
+                                       FrameCode::tabControls, FrameCode::tabMidi};
+        handleTab(tabs[tab - 1]);
+        return true;
+    }
     if (auto* page = topmostPage())
         return page->handleKey(key);
     return false;

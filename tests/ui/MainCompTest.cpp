@@ -346,6 +346,13 @@ TEST(MainComp, KeysGoToProgramSelectionOnlyWhenItIsInFront)
     e.main->showMidiPage(true);
     EXPECT_FALSE(e.main->keyPressed(seven)) << "the MIDI page in front takes no digits";
     EXPECT_EQ(selection->getTypedNumber(), 7);
+
+    // Ctrl+3 is the MIXER tab (and, like the tab, goes past the MIDI page).
+    EXPECT_TRUE(e.main->keyPressed(juce::KeyPress('3', juce::ModifierKeys::commandModifier, 0)));
+    EXPECT_EQ(e.main->getMidiPage(), nullptr);
+    EXPECT_TRUE(e.main->getMixer()->isShown());
+    EXPECT_TRUE(e.main->keyPressed(juce::KeyPress('1', juce::ModifierKeys::commandModifier, 0)));
+    EXPECT_TRUE(selection->isShown());
 }
 
 // NONE is how the user takes the link off-line: no poll may open another

@@ -59,6 +59,15 @@ bool InputFeel::isQuit(const juce::KeyPress& key)
     return key.getModifiers().isCommandDown() && (key.getKeyCode() == 'Q' || key.getKeyCode() == 'q');
 }
 
+int InputFeel::tabOf(const juce::KeyPress& key)
+{
+    const auto mods = key.getModifiers();
+    if (!mods.isCommandDown() || mods.isAltDown() || mods.isShiftDown())
+        return 0;
+    const int code = key.getKeyCode();
+    return code >= '1' && code <= '5' ? code - '0' : 0;
+}
+
 bool InputFeel::isTyping()
 {
     auto* focused = juce::Component::getCurrentlyFocusedComponent();

@@ -18,6 +18,8 @@
 //     typed number.
 //   - Esc closes the topmost dialog or panel (a keypad entry in progress is
 //     cleared first); Ctrl+Q quits.
+//   - Ctrl+1 to Ctrl+5 press the tabs PROGRAM, MULTI, MIXER, CONTROLS and
+//     MIDI, in their order on the tab bar.
 //   - While a text field has the keyboard focus no shortcut acts: the keys
 //     belong to the text.
 // Mouse
@@ -46,6 +48,8 @@ public:
     static bool isErase(const juce::KeyPress& key);
     static bool isDismiss(const juce::KeyPress& key);
     static bool isQuit(const juce::KeyPress& key);
+    // The tab (1 to 5, left to right on the tab bar) a key presses, or 0.
+    static int tabOf(const juce::KeyPress& key);
     // True while a text field (a text editor, or a label being edited) has
     // the keyboard focus.
     static bool isTyping();
