@@ -37,6 +37,13 @@ bool HelloWorldWindow::keyPressed(const juce::KeyPress& key)
     return juce::DocumentWindow::keyPressed(key);
 }
 
+void HelloWorldWindow::resized()
+{
+    juce::DocumentWindow::resized();
+    if (getWidth() < minimumWidth || getHeight() < minimumHeight)
+        setSize(juce::jmax(getWidth(), minimumWidth), juce::jmax(getHeight(), minimumHeight));
+}
+
 void HelloWorldWindow::closeButtonPressed()
 {
     juce::JUCEApplication::getInstance()->systemRequestedQuit();

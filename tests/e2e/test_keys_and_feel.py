@@ -106,6 +106,22 @@ class KeysAndFeel(unittest.TestCase):
             self.assertEqual(level_runs(s.sim_received(), 3)[dragged:], [0], "one run for the reset")
             s.screenshot("level-reset")
 
+    def test_the_window_keeps_its_minimum_size(self):
+        with harness.Session(BIN, "minsize") as s:
+            online(s)
+            wid = s.window_id()
+            s.xdotool("windowsize", wid, 800, 600)
+
+            def size():
+                out = s.xdotool("getwindowgeometry", wid).stdout
+                for line in out.splitlines():
+                    if "Geometry:" in line:
+                        w, h = line.split("Geometry:")[1].strip().split("x")
+                        return int(w), int(h)
+                return None
+            harness.wait_until(lambda: size() == (1024, 768), 10, "the window back at 1024 x 768")
+            s.screenshot("after-shrink")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -391,8 +391,8 @@ TEST_F(ProgramSelection, KeysMoveTheHighlightAndEnterPicksOnce)
     const auto all = items(grid());
     ASSERT_GT(all.size(), 40u);
     const int last = (int)all.size() - 1;
-    const int page = grid().visibleRows() - 1;
-    ASSERT_GT(page, 1);
+    const int pageRows = grid().visibleRows() - 1;
+    ASSERT_GT(pageRows, 1);
     using K = juce::KeyPress;
     struct Case
     {
@@ -402,7 +402,7 @@ TEST_F(ProgramSelection, KeysMoveTheHighlightAndEnterPicksOnce)
     };
     const Case cases[] = {
         {5, K::downKey, 6},           {5, K::upKey, 4},           {0, K::upKey, 0},
-        {last, K::downKey, last},     {5, K::pageDownKey, 5 + page}, {5 + page, K::pageUpKey, 5},
+        {last, K::downKey, last},     {5, K::pageDownKey, 5 + pageRows}, {5 + pageRows, K::pageUpKey, 5},
         {2, K::pageUpKey, 0},         {last - 1, K::pageDownKey, last}, {20, K::homeKey, 0},
         {3, K::endKey, last},
     };
@@ -478,12 +478,11 @@ TEST_F(ProgramSelection, TypedDigitsShowOnlyWhileTyping)
 TEST_F(ProgramSelection, EnterOnAnEmptyIdKeepsThePickAndSaysSo)
 {
     ASSERT_FALSE(bank().isOccupied(1500));
-    const int id = bank().listIds(1, 0)[7];
-    press("PIANO");
-    show(0, id);
     press("STRINGS");
+    ASSERT_TRUE(grid().highlightByKey(juce::KeyPress(juce::KeyPress::endKey)));
     const auto before = items(grid());
     const int selected = grid().getSelectedRow();
+    ASSERT_GE(selected, 0);
     forget();
 
     type({"1", "5", "0", "0"});
