@@ -30,6 +30,11 @@ void ValueEntryPage::pageHidden()
         panel.close();
 }
 
+bool ValueEntryPage::handleKey(const juce::KeyPress& key)
+{
+    return panel.handleKey(key) || Page::handleKey(key);
+}
+
 bool ValueEntryPage::dismiss()
 {
     if (panel.isOpen())

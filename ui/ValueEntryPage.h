@@ -20,6 +20,7 @@ public:
 
     void resized() override;
     bool dismiss() override;
+    bool handleKey(const juce::KeyPress& key) override;
 
 private:
     void pageHidden() override;
