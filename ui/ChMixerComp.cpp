@@ -155,8 +155,8 @@ void ChMixerComp::showProgram(int channel, int programId)
     const auto& table = state.hostParameters();
     const int index = HostParameterTable::programIndex(channel);
     const bool known = programId >= table.minimum(index) && programId <= table.maximum(index);
-    getNameSlot(channel).setProgram(number,
-                                    known ? state.deviceModel().programEdit(channel).name() : juce::String(unknownProgram));
+    getNameSlot(channel).setProgram(number, known ? state.deviceModel().programEdit(channel).name()
+                                                  : juce::String(unknownProgram));
 }
 
 void ChMixerComp::meter(int channel1to16, int velocity)

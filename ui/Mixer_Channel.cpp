@@ -161,7 +161,8 @@ void Mixer_Channel::showValue(int k, int value)
     const auto& table = state.hostParameters();
     // A value outside the parameter's range shows as the nearest one it can
     // hold, marked by the cell; its raw text ("98 dB") would read as real.
-    const int shown = juce::jlimit(table.minimum(index), juce::jmax(table.minimum(index), table.maximum(index)), value);
+    const int shown =
+        juce::jlimit(table.minimum(index), juce::jmax(table.minimum(index), table.maximum(index)), value);
     cell->setValue(value, toren::formatValue(shown, table.displayCode(index), &state.deviceModel()));
 }
 

@@ -214,10 +214,11 @@ TEST_F(MixerPage, DoubleClickResetsToNeutralAndSendsIt)
     const int insert = Table::channelIndex(2, Table::insert);
     const int chain = state->getHostParameter(insert);
     mixer->getStrip(2).getCell(Table::insert)->eventQueue.clearQuick();
-    cell(2, Table::insert).mouseDoubleClick(juce::MouseEvent(
-        juce::Desktop::getInstance().getMainMouseSource(), {27, 20}, juce::ModifierKeys(), 1.0f, 0, 0, 0, 0,
-        &cell(2, Table::insert), &cell(2, Table::insert), juce::Time::getCurrentTime(), {27, 20},
-        juce::Time::getCurrentTime(), 2, false));
+    cell(2, Table::insert)
+        .mouseDoubleClick(juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), {27, 20},
+                                           juce::ModifierKeys(), 1.0f, 0, 0, 0, 0, &cell(2, Table::insert),
+                                           &cell(2, Table::insert), juce::Time::getCurrentTime(), {27, 20},
+                                           juce::Time::getCurrentTime(), 2, false));
     EXPECT_TRUE(cell(2, Table::insert).eventQueue.isEmpty());
     EXPECT_EQ(state->getHostParameter(insert), chain);
 }

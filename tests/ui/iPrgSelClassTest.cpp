@@ -401,9 +401,15 @@ TEST_F(ProgramSelection, KeysMoveTheHighlightAndEnterPicksOnce)
         int toRow;
     };
     const Case cases[] = {
-        {5, K::downKey, 6},           {5, K::upKey, 4},           {0, K::upKey, 0},
-        {last, K::downKey, last},     {5, K::pageDownKey, 5 + pageRows}, {5 + pageRows, K::pageUpKey, 5},
-        {2, K::pageUpKey, 0},         {last - 1, K::pageDownKey, last}, {20, K::homeKey, 0},
+        {5, K::downKey, 6},
+        {5, K::upKey, 4},
+        {0, K::upKey, 0},
+        {last, K::downKey, last},
+        {5, K::pageDownKey, 5 + pageRows},
+        {5 + pageRows, K::pageUpKey, 5},
+        {2, K::pageUpKey, 0},
+        {last - 1, K::pageDownKey, last},
+        {20, K::homeKey, 0},
         {3, K::endKey, last},
     };
     for (const auto& c : cases)

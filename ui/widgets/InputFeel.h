@@ -57,7 +57,10 @@ public:
     // +1 for a wheel notch up (away from the user), -1 down, 0 for none.
     static int wheelDirection(const juce::MouseWheelDetails& wheel);
     // The rows a list scrolls for a wheel event, positive downwards.
-    static int wheelScrollRows(const juce::MouseWheelDetails& wheel) { return -wheelDirection(wheel) * wheelRows; }
+    static int wheelScrollRows(const juce::MouseWheelDetails& wheel)
+    {
+        return -wheelDirection(wheel) * wheelRows;
+    }
     // The rows a press on a scroll track moves: a page, at least one row.
     static int trackStepRows(int visibleRows) { return juce::jmax(1, visibleRows - 1); }
 

@@ -175,7 +175,8 @@ bool i_Control::handleKey(const juce::KeyPress& key)
         keypad(99);
     else if (InputFeel::isPick(key))
         keypad(100);
-    else if (const auto row = InputFeel::listRowFor(key, grid.selectedIndex(), grid.getNumRows(), grid.visibleRows()))
+    else if (const auto row =
+                 InputFeel::listRowFor(key, grid.selectedIndex(), grid.getNumRows(), grid.visibleRows()))
     {
         if (*row != grid.selectedIndex())
             grid.selectIndex(*row, true);

@@ -313,13 +313,13 @@ TEST_F(StsContTest, DoubleClickProposesTheNeutralValue)
         int proposed; // -999: nothing
     };
     const Case cases[] = {
-        {4, -96, 24, -30, 0},     // level: 0 dB
-        {3, -64, 64, 40, 0},      // pan: centre
-        {3, 0, 120, 77, 0},       // send: zero
-        {4, -96, 24, 0, -999},    // already there
-        {3, 1, 2048, 12, -999},   // no neutral value in the range
-        {0, 0, 120, 30, -999},    // a value box is not reset
-        {11, 0, 1, 1, -999},      // nor a switch
+        {4, -96, 24, -30, 0},   // level: 0 dB
+        {3, -64, 64, 40, 0},    // pan: centre
+        {3, 0, 120, 77, 0},     // send: zero
+        {4, -96, 24, 0, -999},  // already there
+        {3, 1, 2048, 12, -999}, // no neutral value in the range
+        {0, 0, 120, 30, -999},  // a value box is not reset
+        {11, 0, 1, 1, -999},    // nor a switch
     };
     for (const auto& c : cases)
     {
