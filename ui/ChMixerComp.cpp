@@ -156,7 +156,7 @@ void ChMixerComp::showProgram(int channel, int programId)
     const int index = HostParameterTable::programIndex(channel);
     const bool known = programId >= table.minimum(index) && programId <= table.maximum(index);
     getNameSlot(channel).setProgram(number, known ? state.deviceModel().programEdit(channel).name()
-                                                  : juce::String(unknownProgram));
+                                                  : juce::String(unknownProgram).paddedRight(' ', 20));
 }
 
 void ChMixerComp::meter(int channel1to16, int velocity)

@@ -23,7 +23,8 @@ class MidiCntrState;
 class ChMixerComp : public Page, public juce::ChangeListener
 {
 public:
-    // The name shown for a program ID outside the program parameter's range.
+    // The name shown for a program ID outside the program parameter's range
+    // (padded to a name field's 20 characters, as the name slot expects).
     static constexpr const char* unknownProgram = "Unknown program";
 
     static constexpr int defaultWidth = 944;

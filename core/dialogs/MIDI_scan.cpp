@@ -70,7 +70,9 @@ void MIDI_scan::tick()
     stopTimer();
     scanning = false;
     notConnected = true;
-    if (!heldBack)
+    if (heldBack)
+        setVisible(false);
+    else
         showPanel();
 }
 

@@ -239,7 +239,7 @@ TEST_F(MixerPage, OutOfRangeValuesShowClampedAndMarked)
     EXPECT_EQ(cell(4, Table::level).getValueText(), "-3 dB");
 
     const int insert = Table::channelIndex(4, Table::insert);
-    mixer->parameterChanged(insert, 8192);
+    mixer->parameterChanged(insert, state->hostParameters().maximum(insert) + 1);
     EXPECT_TRUE(cell(4, Table::insert).isOutOfRange());
     EXPECT_EQ(cell(4, Table::insert).getValue(), state->hostParameters().maximum(insert));
 
@@ -248,8 +248,8 @@ TEST_F(MixerPage, OutOfRangeValuesShowClampedAndMarked)
     ASSERT_TRUE(before.isNotEmpty());
     mixer->parameterChanged(program, 32768);
     EXPECT_EQ(mixer->getNameSlot(4).getNumberText(), "32768");
-    EXPECT_EQ(mixer->getNameSlot(4).getNameLine1() + " " + mixer->getNameSlot(4).getNameLine2(),
-              "Unknown program");
+    EXPECT_EQ(mixer->getNameSlot(4).getNameLine1(), "Unknown");
+    EXPECT_EQ(mixer->getNameSlot(4).getNameLine2().trimEnd(), "program");
 }
 
 TEST_F(MixerPage, ParameterNotificationsUpdateOnlyTheirCell)
