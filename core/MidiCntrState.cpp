@@ -215,9 +215,10 @@ void MidiCntrState::handleIdentityReply(const juce::uint8* message, int size)
         const juce::ScopedLock sl(nameLock);
         deviceName = reply.deviceName;
     }
-    // Each answer tells what is connected now: another instrument on other
-    // ports may be the right version again.
-    versionMismatch = reply.versionMismatch;
+    // Once an instrument of another version has answered, anything live may
+    // reach it, so the flag stays set for the rest of the run.
+    if (reply.versionMismatch)
+        versionMismatch = true;
 
     // "Level" of channel 16; sends nothing while the version-mismatch flag is set.
     sendHostParameter(250, -1);

@@ -50,6 +50,20 @@ void ObjProgramEditClass::copyLayersFromRecord()
     }
 }
 
+void ObjProgramEditClass::ensureLayerCopy(int i)
+{
+    // A layer the buffer never held still takes edits into its copy (the
+    // instrument may fill it by a live dump later), so it starts as a blank
+    // block of full length.
+    auto& copy = layers[static_cast<size_t>(i)];
+    if (copy.bytes().getSize() < static_cast<size_t>(program::layerLength))
+    {
+        juce::MemoryBlock blank(static_cast<size_t>(program::layerLength), true);
+        copy.bytes().copyTo(blank.getData(), 0, copy.bytes().getSize());
+        copy.setBytes(blank.getData(), blank.getSize());
+    }
+}
+
 int ObjProgramEditClass::layersPresent() const
 {
     return toren::layersPresent(view());
@@ -59,6 +73,7 @@ void ObjProgramEditClass::setLayerByte(int i, int k, int value)
 {
     if (i < 0 || i >= program::maxLayers || k < 0 || k >= program::layerLength)
         return;
+    ensureLayerCopy(i);
     layers[static_cast<size_t>(i)].setByte(k, value);
     // Beyond the layers the record holds lie block A and block B.
     if (i < layersPresent())
@@ -69,6 +84,7 @@ void ObjProgramEditClass::setLayerU16(int i, int k, int value)
 {
     if (i < 0 || i >= program::maxLayers || k < 0 || k + 1 >= program::layerLength)
         return;
+    ensureLayerCopy(i);
     layers[static_cast<size_t>(i)].setU16(k, value);
     if (i < layersPresent())
         setU16(static_cast<int>(toren::layerOffset(i)) + k, value);

@@ -156,6 +156,7 @@ public:
 private:
     void setLevel(int k, int level);
     void copyLayersFromRecord();
+    void ensureLayerCopy(int i);
     bool blockAReadable() const { return blockASize() >= 20; }
     bool blockBReadable() const { return blockBSize() >= 20; }
     uint8_t* writable(long long k, long long width);

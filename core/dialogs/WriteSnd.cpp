@@ -1,5 +1,7 @@
 #include "core/dialogs/WriteSnd.h"
 
+#include <cmath>
+
 #include "core/BankObjectStore.h"
 #include "core/MidiCntrState.h"
 #include "core/StoreCommand.h"
@@ -309,6 +311,7 @@ void WriteSnd::write()
     writtenName = StoreCommand::storedName(name);
     state.sendSysEx(StoreCommand::build(storeType(), destination, channel, name, state.getDeviceId()));
     setStatus(Phase::storing, "Storing " + quoted(writtenName) + " at " + juce::String(destination) + "...");
+    storeSentAt = juce::Time::getMillisecondCounterHiRes();
     startTimer(readBackDelayMs);
 }
 
@@ -356,6 +359,14 @@ void WriteSnd::timerCallback()
     stopTimer();
     if (phase == Phase::storing)
     {
+        // A timer may fire early (its count can start before it was set):
+        // the instrument is given its full time to store before being asked.
+        const auto waited = juce::Time::getMillisecondCounterHiRes() - storeSentAt;
+        if (waited < readBackDelayMs)
+        {
+            startTimer(juce::jmax(1, static_cast<int>(std::ceil(readBackDelayMs - waited))));
+            return;
+        }
         startReadBack();
         return;
     }

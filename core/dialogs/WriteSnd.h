@@ -150,6 +150,7 @@ private:
     Phase phase = Phase::choosing;
     juce::String status;
     int confirmedId = 0;
+    double storeSentAt = 0.0; // when the store command left, in milliseconds
     juce::String writtenName;
 
     enum class Outcome

@@ -51,7 +51,7 @@ Bytes dataOf(const juce::String& hexLine)
 TEST_F(ParameterWindow, EditingAMidiCcChangesTheTableAndSendsIt)
 {
     open(2, 1400);
-    EXPECT_EQ(page->getGrid().getRowCount(), 3);
+    EXPECT_EQ(page->getGrid().getRowCount(), 4);
     page->getGrid().selectRow(1);
     harness->pressId(VinfoPclass::editButton);
     ASSERT_TRUE(page->isEditPanelOpen());
@@ -69,12 +69,13 @@ TEST_F(ParameterWindow, EditingAMidiCcChangesTheTableAndSendsIt)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_TRUE(sent[0].startsWith("F0 07 41 01 00 02 00 00 02 05 00 03")) << sent[0];
     const auto block = dataOf(sent[0]);
-    ASSERT_EQ(block.size(), 4u + 4u + 3u * 4u);
-    EXPECT_EQ(Bytes(block.begin(), block.begin() + 4), (Bytes{0, 0, 0, 16})) << "the length first";
+    ASSERT_EQ(block.size(), 4u + 4u + 4u * 4u);
+    EXPECT_EQ(Bytes(block.begin(), block.begin() + 4), (Bytes{0, 0, 0, 20})) << "the length first";
     EXPECT_EQ(block[4 + 4 + 4 + 3], 22) << "entry 1's controller";
+    const auto theirs = harness->instrument().programEditBuffers().record(2);
+    ASSERT_GE(theirs.size(), static_cast<size_t>(edit.blockBOffset() + 20));
     EXPECT_EQ(Bytes(block.begin() + 4, block.end()),
-              Bytes(harness->instrument().programEditBuffers().record(2).begin() + edit.blockBOffset(),
-                    harness->instrument().programEditBuffers().record(2).begin() + edit.blockBOffset() + 16))
+              Bytes(theirs.begin() + edit.blockBOffset(), theirs.begin() + edit.blockBOffset() + 20))
         << "the instrument's table is the editor's";
 
     // Undo puts the controller back, and sends the table again.

@@ -83,7 +83,8 @@ TEST(ProgramParameters, LayerFieldsGoToTheLayerAndNeverIntoTheTablesAfterIt)
     ProgramSpec plan;
     plan.layers = 2;
     plan.parameters = {{1, 12, "Cutoff"}};
-    plan.assignments = {{1, 1, 64, 12}};
+    // Four entries: an assignment table shorter than 20 bytes reads as empty.
+    plan.assignments = {{1, 1, 64, 12}, {1, 1, 10, 13}, {1, 1, 20, 14}, {1, 1, 30, 15}};
     ObjProgramEditClass edit;
     loaded(edit, programRecord(plan));
     const auto before = fromBlock(edit.record());
@@ -119,8 +120,10 @@ TEST(ProgramParameters, ARecordCutShortHoldsFewerLayersThanItsCount)
     EXPECT_EQ(edit.layerCount(), 8);
     record.resize(100);
     EXPECT_EQ(loaded(edit, record).layersPresent(), 0);
-    // Reads beyond the record are 0; writes are dropped.
+    // Reads beyond the record are 0; writes there are dropped, writes inside it are kept.
+    P::write(edit, P::insertChain, 0, 1030);
+    EXPECT_EQ(P::read(edit, P::insertChain), 0);
     P::write(edit, P::outGain, 0, -10);
-    EXPECT_EQ(P::read(edit, P::outGain), 0);
+    EXPECT_EQ(P::read(edit, P::outGain), -10);
     EXPECT_EQ(edit.record().getSize(), 100u);
 }

@@ -56,8 +56,11 @@ TEST(SimProgramEditBuffers, PackingAgreesWithTheEditorsBothWays)
         for (size_t i = 0; i < n; ++i)
             data[i] = static_cast<juce::uint8>(i * 37 + 11);
         const auto ours = SimProgramWire::pack(data);
+        // The editor's packing closes the message with F7; the block itself must agree.
         const auto theirs = Packing::pack(data.data(), data.size());
-        EXPECT_EQ(ours, Bytes(theirs.begin(), theirs.end())) << n;
+        ASSERT_FALSE(theirs.empty());
+        EXPECT_EQ(theirs.back(), 0xF7);
+        EXPECT_EQ(ours, Bytes(theirs.begin(), theirs.end() - 1)) << n;
         EXPECT_EQ(SimProgramWire::unpack(ours.data(), ours.size()), data) << n;
     }
 }
@@ -151,12 +154,15 @@ TEST(SimProgramEditBuffers, TheStoreCommandStoresTheBufferUnlessStoresAreRefused
     ASSERT_FALSE(stored.empty());
     EXPECT_EQ(juce::String(reinterpret_cast<const char*>(stored.data()), 20), "Warm Pad            ");
     EXPECT_EQ(stored[80], 0xFB) << "the edited gain went with it";
-    EXPECT_EQ(Bytes(stored.begin() + 20, stored.end()), Bytes(sim.programEditBuffers().record(1).begin() + 20,
-                                                              sim.programEditBuffers().record(1).end()));
+    const auto buffer = sim.programEditBuffers().record(1);
+    ASSERT_GE(buffer.size(), 20u);
+    EXPECT_EQ(Bytes(stored.begin() + 20, stored.end()), Bytes(buffer.begin() + 20, buffer.end()));
 
     sim.setRefuseStores(true);
-    sim.handleMessage(bytesOf(StoreCommand::build(2, 1051, 1, "Refused")));
-    EXPECT_FALSE(sim.hasObject(138, 1051));
+    // 1201 lies beyond the user objects the simulator holds from the start.
+    ASSERT_FALSE(sim.hasObject(138, 1201));
+    sim.handleMessage(bytesOf(StoreCommand::build(2, 1201, 1, "Refused")));
+    EXPECT_FALSE(sim.hasObject(138, 1201));
     sim.handleMessage(bytesOf(StoreCommand::build(2, 1050, 1, "Other")));
     EXPECT_EQ(sim.objectRecord(138, 1050), stored) << "an old object stays as it was";
 }

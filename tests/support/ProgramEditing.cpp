@@ -15,7 +15,8 @@ modeltest::ProgramSpec programPlan(const std::string& name, int layers, bool org
     plan.organ = organ;
     plan.category = organ ? 4 : 6;
     plan.parameters = {{1, 12, "Cutoff"}, {2, 13, "Resonance"}, {3, 64, "Hold"}};
-    plan.assignments = {{1, 1, 64, 12}, {1, 2, 20, 13}, {4, 3, 0, 64}};
+    // Four assignments: a table of fewer than four entries is too short to be read at all.
+    plan.assignments = {{1, 1, 64, 12}, {1, 2, 20, 13}, {4, 3, 0, 64}, {4, 3, 127, 66}};
     return plan;
 }
 

@@ -223,6 +223,11 @@ TEST(MainComp, ArrangementFilesRoundTripAndBadChoicesChangeNothing)
     auto& state = e.state();
     const auto file = juce::File::createTempFile(".torenarr");
     const int channel = 2, index = HostParameterTable::programIndex(channel);
+    // The start-up exchange ends first: a late answer naming the channels'
+    // programs would otherwise overtake the choices made here.
+    ASSERT_TRUE(waitFor([&] { return state.isIdentified(); }));
+    ASSERT_TRUE(e.link.settle());
+    e.events();
 
     state.setHostParameter(index, 7, false);
     ASSERT_TRUE(e.main->saveArrangementFile(file));

@@ -57,8 +57,9 @@ Bytes withControllers(int count)
 
 TEST_F(ChannelPanel, OneCellPerAssignedControllerAsManyAsFit)
 {
-    open(2, 1300, withControllers(3));
-    EXPECT_EQ(page->getShownCells(), 7 + 3);
+    // Four at least: a shorter assignment table is not read at all.
+    open(2, 1300, withControllers(4));
+    EXPECT_EQ(page->getShownCells(), 7 + 4);
     EXPECT_EQ(page->cellIndex(0), T::channelIndex(2, T::level));
     EXPECT_EQ(page->cellIndex(7), T::controllerIndex(2, 2));
     EXPECT_EQ(page->cell(7).getLabel(), "Control 1");
@@ -73,7 +74,7 @@ TEST_F(ChannelPanel, OneCellPerAssignedControllerAsManyAsFit)
 
 TEST_F(ChannelPanel, ACellSetsItsHostParameterAndUndoSetsItBack)
 {
-    open(3, 1310, withControllers(2));
+    open(3, 1310, withControllers(4));
     auto* level = page->cellFor(T::channelIndex(3, T::level));
     ASSERT_NE(level, nullptr);
     const int before = state->getHostParameter(T::channelIndex(3, T::level));

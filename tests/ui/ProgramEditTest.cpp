@@ -49,6 +49,7 @@ struct ProgramEditor : ::testing::Test
         harness->forget();
         page = dynamic_cast<ProgramEdit*>(&harness->show(PageCode::programEditor, {id, 11, channel}));
         answered();
+        harness->forget(); // the edit-buffer request; the tests look at what their edits send
         return *page;
     }
     // Waits until the instrument's answer to the edit-buffer request arrived.

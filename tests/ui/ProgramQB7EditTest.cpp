@@ -14,14 +14,17 @@ using namespace toren::test;
 
 namespace
 {
-// An organ program whose assignments give the drawbar controllers these
-// values (-1: no entry for that drawbar's controller).
+constexpr int noEntry = -1;
+
+// An organ program whose assignment table names drawbar k's controller with
+// values[k] as its stored byte (other negative values are bytes of 128 and
+// above); noEntry leaves that drawbar's controller out.
 Bytes organ(const std::vector<int>& values)
 {
     auto plan = programPlan("Tonewheel", 1, true);
     plan.assignments.clear();
     for (size_t k = 0; k < values.size(); ++k)
-        if (values[k] >= 0)
+        if (values[k] != noEntry)
             plan.assignments.push_back({1, static_cast<int>(k) + 1, values[k], B3drawers::controllers[k]});
     return modeltest::programRecord(plan);
 }
@@ -56,7 +59,7 @@ struct OrganEditor : ::testing::Test
 TEST_F(OrganEditor, DrawbarsShowTheProgramsControllerValues)
 {
     // No entry for controller 22 (drawbar 3); a stored 200 shows as 127.
-    open(1, 1200, organ({0, 16, -1, 200 - 256, 127, 64, 32, 8, 1}));
+    open(1, 1200, organ({0, 16, noEntry, 200 - 256, 127, 64, 32, 8, 1}));
     auto& bars = page->getDrawbars();
     const int expected[] = {0, 16, 0, 127, 127, 64, 32, 8, 1};
     for (int k = 0; k < 9; ++k)
