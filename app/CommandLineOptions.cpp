@@ -35,11 +35,20 @@ CommandLineOptions CommandLineOptions::parse(const juce::StringArray& args)
             o.simulate = o.simulatorSlow = true;
         else if (a == "--midi-socket")
             o.midiSocket = value();
+        else if (a == "--export")
+        {
+            o.exportRange = value();
+            o.exportFile = value();
+        }
+        else if (a == "--import")
+            o.importFile = value();
         else if (a == "--help" || a == "-h")
             o.help = true;
         else
             o.errors.add("unknown option " + a);
     }
+    if (o.exportFile.isNotEmpty() && o.importFile.isNotEmpty())
+        o.errors.add("--export and --import cannot be given together");
     return o;
 }
 
@@ -54,5 +63,9 @@ juce::String CommandLineOptions::usage()
            "  --sim-split          the simulator's SysEx arrives in pieces\n"
            "  --sim-slow           the simulator's link runs at DIN MIDI speed\n"
            "  --midi-socket PATH   offer \"Socket PATH\", a MIDI byte stream over a Unix socket\n"
+           "  --export KIND[:FIRST-LAST] FILE.syx\n"
+           "                       write the stored objects of a kind (or of a range of its IDs) from\n"
+           "                       the local banks to a SysEx file, then exit\n"
+           "  --import FILE.syx    read the objects of a SysEx file into the local banks, then exit\n"
            "  --help               this text\n";
 }

@@ -16,6 +16,11 @@ public:
     bool simulatorSplit = false;  // --sim-split
     bool simulatorSlow = false;   // --sim-slow
     juce::String midiSocket;      // --midi-socket PATH
+    juce::String exportRange;     // --export KIND[:FIRST-LAST] FILE
+    juce::String exportFile;
+    juce::String importFile; // --import FILE
+    // Export and import run without a window and end the program.
+    bool runsWithoutWindow() const { return exportFile.isNotEmpty() || importFile.isNotEmpty(); }
     bool help = false;
     juce::StringArray errors;
 };

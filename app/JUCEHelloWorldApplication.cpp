@@ -1,5 +1,7 @@
 #include "app/JUCEHelloWorldApplication.h"
 
+#include "app/CommandLineLibrarian.h"
+
 #include "core/MidiPortRegistry.h"
 #include "model/BankPrefetch.h"
 #include "core/SocketMidiConnection.h"
@@ -17,6 +19,13 @@ void JUCEHelloWorldApplication::initialise(const juce::String& commandLine)
             std::fprintf(stderr, "Toren: %s\n", e.toRawUTF8());
         std::fputs(CommandLineOptions::usage().toRawUTF8(), options.help ? stdout : stderr);
         setApplicationReturnValue(options.help ? 0 : 2);
+        quit();
+        return;
+    }
+
+    if (options.runsWithoutWindow())
+    {
+        setApplicationReturnValue(CommandLineLibrarian::run(options));
         quit();
         return;
     }

@@ -16,16 +16,16 @@ PageHost::~PageHost()
             e.page->removePageListener(&listener);
 }
 
-void PageHost::add(Spec spec)
+void PageHost::add(Registration registration)
 {
-    jassert(entryFor(spec.code) == nullptr);
-    entries.push_back({std::move(spec), nullptr});
+    jassert(entryFor(registration.code) == nullptr);
+    entries.push_back({std::move(registration), nullptr});
 }
 
 PageHost::Entry* PageHost::entryFor(int code)
 {
     for (auto& e : entries)
-        if (e.spec.code == code)
+        if (e.registration.code == code)
             return &e;
     return nullptr;
 }
@@ -33,7 +33,7 @@ PageHost::Entry* PageHost::entryFor(int code)
 const PageHost::Entry* PageHost::entryFor(int code) const
 {
     for (const auto& e : entries)
-        if (e.spec.code == code)
+        if (e.registration.code == code)
             return &e;
     return nullptr;
 }
@@ -52,7 +52,7 @@ bool PageHost::isShown(int code) const
 
 juce::Rectangle<int> PageHost::areaFor(const Entry& e) const
 {
-    switch (e.spec.area)
+    switch (e.registration.area)
     {
         case Area::window:
             return windowBounds;
@@ -69,13 +69,13 @@ Page& PageHost::show(int code, const Page::Args& args)
     TOREN_ASSERT_MESSAGE_THREAD();
     auto* e = entryFor(code);
     jassert(e != nullptr); // every page is registered before it is shown
-    if (e->spec.exclusive)
+    if (e->registration.exclusive)
         for (auto& other : entries)
-            if (&other != e && other.spec.exclusive && other.page != nullptr && other.page->isShown())
-                close(other.spec.code);
+            if (&other != e && other.registration.exclusive && other.page != nullptr && other.page->isShown())
+                close(other.registration.code);
     if (e->page == nullptr)
     {
-        e->page = e->spec.create();
+        e->page = e->registration.create();
         e->page->addPageListener(&listener);
         parent.addChildComponent(*e->page);
     }
@@ -92,7 +92,7 @@ void PageHost::close(int code)
     auto* e = entryFor(code);
     if (e == nullptr || e->page == nullptr)
         return;
-    if (e->spec.deleteWhenClosed)
+    if (e->registration.deleteWhenClosed)
     {
         // Taken out of the table first: the page's own teardown may ask the
         // host about what is open.
@@ -107,15 +107,15 @@ void PageHost::close(int code)
 void PageHost::hideExclusive()
 {
     for (auto& e : entries)
-        if (e.spec.exclusive && e.page != nullptr && e.page->isShown())
-            close(e.spec.code);
+        if (e.registration.exclusive && e.page != nullptr && e.page->isShown())
+            close(e.registration.code);
 }
 
 int PageHost::shownExclusive() const
 {
     for (const auto& e : entries)
-        if (e.spec.exclusive && e.page != nullptr && e.page->isShown())
-            return e.spec.code;
+        if (e.registration.exclusive && e.page != nullptr && e.page->isShown())
+            return e.registration.code;
     return 0;
 }
 
@@ -124,7 +124,7 @@ void PageHost::setAreas(juce::Rectangle<int> content, juce::Rectangle<int> windo
     contentBounds = content;
     windowBounds = window;
     for (auto& e : entries)
-        if (e.page != nullptr && e.page->isShown() && e.spec.area != Area::own)
+        if (e.page != nullptr && e.page->isShown() && e.registration.area != Area::own)
             e.page->setBounds(areaFor(e));
 }
 
@@ -140,10 +140,12 @@ void PageHost::restack(const Entry& shownNow)
     shownNow.page->toFront(false);
     std::vector<const Entry*> above;
     for (const auto& e : entries)
-        if (&e != &shownNow && e.page != nullptr && e.page->isShown() && e.spec.layer > shownNow.spec.layer)
+        if (&e != &shownNow && e.page != nullptr && e.page->isShown() &&
+            e.registration.layer > shownNow.registration.layer)
             above.push_back(&e);
     std::stable_sort(above.begin(), above.end(),
-                     [](const Entry* a, const Entry* b) { return a->spec.layer < b->spec.layer; });
+                     [](const Entry* a, const Entry* b)
+                     { return a->registration.layer < b->registration.layer; });
     for (const auto* e : above)
         e->page->toFront(false);
     if (afterStacking)

@@ -22,7 +22,7 @@ public:
         own      // the page places itself
     };
 
-    struct Spec
+    struct Registration
     {
         int code = 0;
         Area area = Area::content;
@@ -38,7 +38,7 @@ public:
     PageHost(juce::Component& parent, UiSession& session, Page::Listener& listener);
     ~PageHost();
 
-    void add(Spec spec);
+    void add(Registration registration);
 
     // The page of a code when it exists (built and not deleted), else nullptr.
     Page* find(int code) const;
@@ -68,7 +68,7 @@ public:
 private:
     struct Entry
     {
-        Spec spec;
+        Registration registration;
         std::unique_ptr<Page> page;
     };
     Entry* entryFor(int code);

@@ -36,8 +36,10 @@ if(TOREN_BUILD_FUZZERS)
         ${CMAKE_SOURCE_DIR}/core/ObjectMessages.cpp
         ${CMAKE_SOURCE_DIR}/core/ObjectTransfer.cpp
         ${CMAKE_SOURCE_DIR}/core/Packing.cpp
+        ${CMAKE_SOURCE_DIR}/core/SysExFile.cpp
+        ${CMAKE_SOURCE_DIR}/core/SysExMessages.cpp
         ${CMAKE_SOURCE_DIR}/model/FIFO_Class.cpp)
-    foreach(name fuzz_object_messages fuzz_object_transfer fuzz_edit_buffer_dumps)
+    foreach(name fuzz_object_messages fuzz_object_transfer fuzz_edit_buffer_dumps fuzz_sysex_file)
         if(name STREQUAL "fuzz_edit_buffer_dumps")
             add_executable(${name} EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp
                 ${CMAKE_SOURCE_DIR}/core/EditBufferDumps.cpp ${CMAKE_SOURCE_DIR}/core/Packing.cpp

@@ -322,11 +322,11 @@ PageHarness::~PageHarness()
 
 void PageHarness::add(int pageCode, std::function<std::unique_ptr<Page>()> create, PageHost::Area area)
 {
-    PageHost::Spec spec;
-    spec.code = pageCode;
-    spec.area = area;
-    spec.create = std::move(create);
-    host.add(std::move(spec));
+    PageHost::Registration registration;
+    registration.code = pageCode;
+    registration.area = area;
+    registration.create = std::move(create);
+    host.add(std::move(registration));
 }
 
 Page& PageHarness::show(int pageCode, const Page::Args& args)
