@@ -15,8 +15,11 @@ HelloWorldWindow::HelloWorldWindow()
     setUsingNativeTitleBar(false);
     setTitleBarHeight(0);
     setResizable(false, false);
+    // The pages are laid out for the whole interface: the window never gets
+    // smaller than that (a window manager is told so too).
+    setResizeLimits(minimumWidth, minimumHeight, 16384, 16384);
     setVisible(true);
-    setBounds(0, 0, 1024, 768);
+    setBounds(0, 0, minimumWidth, minimumHeight);
 }
 
 HelloWorldWindow::~HelloWorldWindow()
@@ -24,6 +27,21 @@ HelloWorldWindow::~HelloWorldWindow()
     // The main component goes first, then the processor (which saves).
     clearContentComponent();
     processor.reset();
+}
+
+bool HelloWorldWindow::keyPressed(const juce::KeyPress& key)
+{
+    // A key that came up from the content has been offered to it already.
+    if (auto* content = getContentComponent(); content != nullptr && !content->hasKeyboardFocus(true))
+        return content->keyPressed(key);
+    return juce::DocumentWindow::keyPressed(key);
+}
+
+void HelloWorldWindow::resized()
+{
+    juce::DocumentWindow::resized();
+    if (getWidth() < minimumWidth || getHeight() < minimumHeight)
+        setSize(juce::jmax(getWidth(), minimumWidth), juce::jmax(getHeight(), minimumHeight));
 }
 
 void HelloWorldWindow::closeButtonPressed()

@@ -52,3 +52,10 @@ void PlugSEAudioProcessorEditor::changeListenerCallback(juce::ChangeBroadcaster*
         }
     }
 }
+
+bool PlugSEAudioProcessorEditor::keyPressed(const juce::KeyPress& key)
+{
+    if (!mainComp->hasKeyboardFocus(true))
+        return mainComp->keyPressed(key);
+    return false;
+}

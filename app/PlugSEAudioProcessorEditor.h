@@ -21,13 +21,14 @@ public:
     ~PlugSEAudioProcessorEditor() override;
 
     void resized() override;
+    // Keys that reach the editor without passing the main component.
+    bool keyPressed(const juce::KeyPress& key) override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
     MainComp& getMainComp() { return *mainComp; }
 
 private:
     PlugSEAudioProcessor& owner;
-    juce::TooltipWindow tooltips{this};
     std::unique_ptr<MainComp> mainComp;
     std::unique_ptr<juce::ResizableCornerComponent> corner;
 

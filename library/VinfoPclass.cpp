@@ -184,6 +184,12 @@ bool VinfoPclass::redo()
     return done;
 }
 
+bool VinfoPclass::dismiss()
+{
+    postRequest(PageRequest::close, PageRequest::program, channel, programId());
+    return true;
+}
+
 bool VinfoPclass::keyPressed(const juce::KeyPress& key)
 {
     if (EditHistory::isUndoKey(key))

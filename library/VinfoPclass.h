@@ -62,6 +62,7 @@ public:
 
     void refresh() override;
     bool keyPressed(const juce::KeyPress& key) override;
+    bool dismiss() override;
     void paint(juce::Graphics& g) override;
     void resized() override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;

@@ -150,7 +150,13 @@ void ChMixerComp::parameterChanged(int index, int value)
 void ChMixerComp::showProgram(int channel, int programId)
 {
     const auto number = programId >= 0 ? juce::String(programId).paddedLeft('0', 4) : juce::String(programId);
-    getNameSlot(channel).setProgram(number, state.deviceModel().programEdit(channel).name());
+    // The channel's buffer still holds the program before: an ID the
+    // parameter cannot hold must not show under that program's name.
+    const auto& table = state.hostParameters();
+    const int index = HostParameterTable::programIndex(channel);
+    const bool known = programId >= table.minimum(index) && programId <= table.maximum(index);
+    getNameSlot(channel).setProgram(number, known ? state.deviceModel().programEdit(channel).name()
+                                                  : juce::String(unknownProgram).paddedRight(' ', 20));
 }
 
 void ChMixerComp::meter(int channel1to16, int velocity)

@@ -23,6 +23,10 @@ class MidiCntrState;
 class ChMixerComp : public Page, public juce::ChangeListener
 {
 public:
+    // The name shown for a program ID outside the program parameter's range
+    // (padded to a name field's 20 characters, as the name slot expects).
+    static constexpr const char* unknownProgram = "Unknown program";
+
     static constexpr int defaultWidth = 944;
     static constexpr int defaultHeight = 678;
     static constexpr int stripPitch = 61;

@@ -28,6 +28,7 @@
 #include "ui/ValueEntryPage.h"
 #include "ui/iPrgSelClass.h"
 #include "ui/widgets/ArtworkStore.h"
+#include "ui/widgets/InputFeel.h"
 #include "ui/widgets/WoodSide.h"
 
 namespace
@@ -72,6 +73,9 @@ MainComp::MainComp(EditorHost& h)
     footer->addChangeListener(this);
     footer->setStatus("OFF-LINE");
     setSize(1028, 720);
+    // Keys reach the pages through here (keyPressed), also when the click
+    // that came before landed on a control that takes no focus.
+    setWantsKeyboardFocus(true);
 
     state.requestIdentity();
     ready = true;
@@ -285,6 +289,46 @@ void MainComp::finishStartUp()
     if (!state.isIdentified())
         openConnectionPanel();
     layoutFrame();
+    if (isShowing())
+        grabKeyboardFocus();
+}
+
+bool MainComp::keyPressed(const juce::KeyPress& key)
+{
+    if (InputFeel::isTyping())
+        return false;
+    if (InputFeel::isQuit(key))
+    {
+        quitApplication();
+        return true;
+    }
+    if (const int tab = InputFeel::tabOf(key); tab > 0)
+    {
+        static constexpr int tabs[] = {FrameCode::tabProgram, FrameCode::tabMulti, FrameCode::tabMixer,
+                                       FrameCode::tabControls, FrameCode::tabMidi};
+        handleTab(tabs[tab - 1]);
+        return true;
+    }
+    if (auto* page = topmostPage())
+        return page->handleKey(key);
+    return false;
+}
+
+Page* MainComp::topmostPage() const
+{
+    // Children are in front-to-back order from the end; a page that shows
+    // nothing (the connection scan while it runs) is passed over.
+    for (int i = getNumChildComponents(); --i >= 0;)
+        if (auto* page = dynamic_cast<Page*>(getChildComponent(i)))
+            if (page->isShown() && page->isVisible() && !page->getBounds().isEmpty())
+                return page;
+    return nullptr;
+}
+
+void MainComp::quitApplication()
+{
+    if (auto* app = juce::JUCEApplicationBase::getInstance())
+        app->systemRequestedQuit();
 }
 
 MainComp::~MainComp()
@@ -628,7 +672,10 @@ void MainComp::openConnectionPanel()
     state.setScanFlag(true);
     session.connectionPanelVisible = true;
     if (auto* scan = dynamic_cast<MIDI_scan*>(&pages.show(PageCode::connectionPanel)))
+    {
+        scan->holdBack(getTransferDialog() != nullptr);
         scan->start();
+    }
 }
 
 void MainComp::closeConnectionPanel()
@@ -669,11 +716,16 @@ void MainComp::openTransferDialog(int mode)
     closeTransferDialog();
     transferMode = mode;
     pages.show(PageCode::transferDialog);
+    if (auto* scan = getConnectionPanel())
+        scan->holdBack(true);
 }
 
 void MainComp::closeTransferDialog()
 {
     pages.close(PageCode::transferDialog);
+    // A "NOT CONNECTED!" that came up during the transfer shows now.
+    if (auto* scan = getConnectionPanel())
+        scan->holdBack(false);
 }
 
 void MainComp::showAbout(bool show, int durationMs)
@@ -721,10 +773,13 @@ void MainComp::handleTab(int code)
 {
     if (getTransferDialog() != nullptr)
         return;
+    // A tab press with the MIDI page open closes the page and goes on to
+    // the tab (the MIDI tab itself only closes it).
     if (getMidiPage() != nullptr)
     {
         showMidiPage(false);
-        return;
+        if (code == FrameCode::tabMidi)
+            return;
     }
     switch (code)
     {
@@ -812,8 +867,7 @@ void MainComp::handleMainMenu(int item)
             openProgramCompare(state.getCurrentChannel() - 1, 0);
             break;
         case 10:
-            if (auto* app = juce::JUCEApplicationBase::getInstance())
-                app->systemRequestedQuit();
+            quitApplication();
             break;
         default:
             break;
@@ -892,8 +946,7 @@ void MainComp::handleAppBarCode(int code)
                 mainWindow->setFullScreen(!mainWindow->isFullScreen());
             return;
         case FrameCode::windowQuit:
-            if (auto* app = juce::JUCEApplicationBase::getInstance())
-                app->systemRequestedQuit();
+            quitApplication();
             return;
         case FrameCode::windowMove:
             if (mainWindow != nullptr)
@@ -954,7 +1007,10 @@ void MainComp::handleMidiPageAction(const PageRequest& r)
             updateMidiPage();
             state.requestIdentity();
             closeConnectionPanel();
-            openConnectionPanel();
+            // NONE is how the user takes the link off-line: a poll now would
+            // open another port against that choice.
+            if (r.value > 0)
+                openConnectionPanel();
             break;
         case PageRequest::selectOutput:
             state.getOutput().open(r.value);
@@ -962,6 +1018,13 @@ void MainComp::handleMidiPageAction(const PageRequest& r)
             // A scan still waiting for an answer must not store its own
             // last guess over this choice when the instrument replies.
             state.setCandidatePorts(state.settings().getInt(Entry::midiInput), r.value);
+            if (r.value <= 0)
+            {
+                // Off-line by choice: a running poll stops, and the status
+                // line says what the link is now.
+                closeConnectionPanel();
+                state.requestIdentity();
+            }
             updateMidiPage();
             break;
         case PageRequest::receiveData:

@@ -4,6 +4,7 @@
 #include "core/dialogs/PageCode.h"
 #include "core/dialogs/PageHost.h"
 #include "library/FileMan.h"
+#include "ui/widgets/InputFeel.h"
 #include "ui/widgets/TorenLookAndFeel.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -64,6 +65,13 @@ public:
 
     void paint(juce::Graphics& g) override;
     void resized() override;
+    // The one place keys are handed out (the rules are in InputFeel): Ctrl+Q
+    // quits, anything else goes to the topmost page that shows. Nothing acts
+    // while a text field has the focus.
+    bool keyPressed(const juce::KeyPress& key) override;
+    // The page in front: a dialog or panel when one is up, else the main
+    // page; nullptr when none shows.
+    Page* topmostPage() const;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
     // Navigation.
@@ -161,6 +169,7 @@ private:
     void handleFooterCode(int code);
     void showMenuUnderBar(juce::PopupMenu menu, std::function<void(int)> handler);
     void placeWoodSides();
+    void quitApplication();
 
     EditorHost& host;
     MidiCntrState& state;
@@ -183,6 +192,8 @@ private:
     FileMan fileMan;
     juce::File lastArrangementFile;
     TorenLookAndFeel menuLook;
+    // The hover hints of every page, after the kit's delay.
+    juce::TooltipWindow hoverHints{this, InputFeel::hoverDelayMs};
 
     int modeShown = 1;
     int modeCheck = 0; // the mode parameter's index while a mode check is armed

@@ -42,8 +42,8 @@ const CellLayout cellLayouts[Mixer_Channel::cellCount] = {
 // some six characters beside its drop part, too few for a chain's name; this
 // one gives the name the whole body and moves the drop mark up beside the
 // label. The value text stays the parameter's own ("12 Hall Large"); the box
-// shows the name alone and offers the whole text as its tooltip.
-class FxChainBox : public StsCont, public juce::SettableTooltipClient
+// shows the name alone and the hover hint the whole text.
+class FxChainBox : public StsCont
 {
 public:
     explicit FxChainBox(ZP8Class& deviceModel)
@@ -72,9 +72,8 @@ public:
         g.setFont(TorenLookAndFeel::arial(10.0f));
         g.drawFittedText(chainName(), juce::Rectangle<float>(2.0f, bodyY, w - 4.0f, 17.0f).toNearestInt(),
                          juce::Justification::centred, 1, 0.8f);
+        paintRangeMark(g);
     }
-
-    void refreshTooltip() { setTooltip(getValueText()); }
 
 private:
     juce::String chainName() const
@@ -120,6 +119,7 @@ Mixer_Channel::Mixer_Channel(MidiCntrState& centralState, int channel0to15)
         cell->setup(k, c.label, static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w),
                     static_cast<float>(c.h), table.minimum(index), table.maximum(index), c.style);
         cell->setIds(k, HostParameterTable::groupChannel, channel);
+        cell->hintName = table.parameterName(index);
         if (c.shown)
             addAndMakeVisible(*cell);
         else
@@ -158,10 +158,12 @@ void Mixer_Channel::showValue(int k, int value)
     if (cell == nullptr)
         return;
     const int index = HostParameterTable::channelIndex(channel, k);
-    cell->setValue(
-        value, toren::formatValue(value, state.hostParameters().displayCode(index), &state.deviceModel()));
-    if (auto* box = dynamic_cast<FxChainBox*>(cell))
-        box->refreshTooltip();
+    const auto& table = state.hostParameters();
+    // A value outside the parameter's range shows as the nearest one it can
+    // hold, marked by the cell; its raw text ("98 dB") would read as real.
+    const int shown =
+        juce::jlimit(table.minimum(index), juce::jmax(table.minimum(index), table.maximum(index)), value);
+    cell->setValue(value, toren::formatValue(shown, table.displayCode(index), &state.deviceModel()));
 }
 
 void Mixer_Channel::readAll()

@@ -48,6 +48,11 @@ public:
     // instrument: what the copy and its undo do.
     static void placeLayer(MidiCntrState& state, int channel0to15, int layer, const juce::MemoryBlock& block);
 
+    bool dismiss() override
+    {
+        postRequest(PageRequest::close, PageRequest::program, channel, destination);
+        return true;
+    }
     void paint(juce::Graphics& g) override;
     void resized() override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;

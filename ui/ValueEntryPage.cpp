@@ -30,6 +30,20 @@ void ValueEntryPage::pageHidden()
         panel.close();
 }
 
+bool ValueEntryPage::handleKey(const juce::KeyPress& key)
+{
+    return panel.handleKey(key) || Page::handleKey(key);
+}
+
+bool ValueEntryPage::dismiss()
+{
+    if (panel.isOpen())
+        panel.close();
+    else
+        postRequest(PageRequest::close, 0, 0, 0);
+    return true;
+}
+
 void ValueEntryPage::componentVisibilityChanged(juce::Component&)
 {
     if (!panel.isOpen() && isShown())

@@ -19,6 +19,8 @@ public:
     i_Control& getPanel() { return panel; }
 
     void resized() override;
+    bool dismiss() override;
+    bool handleKey(const juce::KeyPress& key) override;
 
 private:
     void pageHidden() override;

@@ -8,6 +8,7 @@
 #include "model/ProgramLayout.h"
 #include "ui/widgets/EventWord.h"
 #include "ui/widgets/FeelAndLook.h"
+#include "ui/widgets/InputFeel.h"
 #include "ui/widgets/LCD_Comp.h"
 #include "ui/widgets/StsBut.h"
 #include "ui/widgets/StsGrid.h"
@@ -180,11 +181,14 @@ bool iPrgSelClass::channelProgramExists() const
 
 void iPrgSelClass::refreshDisplay()
 {
-    const int id = state.getHostParameter(HostParameterTable::programIndex(channel));
+    const int index = HostParameterTable::programIndex(channel);
+    const int id = state.getHostParameter(index);
     const auto& bank = state.deviceModel().programBank().bank();
     const int category = bank.category(id);
+    const auto& table = state.hostParameters();
+    const bool known = id >= table.minimum(index) && id <= table.maximum(index);
     juce::StringArray texts;
-    texts.add(bank.name(id).trimEnd());
+    texts.add(known ? bank.name(id).trimEnd() : juce::String("Unknown program"));
     texts.add(toren::programCategoryText(category));
     texts.add("Ch. " + juce::String(channel + 1));
     texts.add(toren::programSubcategoryText(category, bank.subcategory(id)));
@@ -220,10 +224,28 @@ void iPrgSelClass::typeDigit(int digit)
     display->setSecondNumber(typed);
 }
 
+void iPrgSelClass::clearTyped()
+{
+    typed = 0;
+    display->setSecondNumber(0);
+    refreshDisplay();
+}
+
 void iPrgSelClass::enterTyped()
 {
     if (typed <= 0)
         return;
+    const int wanted = typed;
+    clearTyped();
+    // An ID with no program keeps the list, its filter and the pick as they
+    // are, and says so: clearing the highlight would look like a pick of
+    // nothing.
+    if (wanted < 1 || !state.deviceModel().programBank().bank().isOccupied(wanted))
+    {
+        display->setLine(4, "ID " + juce::String(wanted) + " is empty");
+        return;
+    }
+    typed = wanted;
     setFilter(0, filterAll);
     lightRadio(bankRow, bankRow[2]);
     lightRadio(categoryRow, nullptr);
@@ -235,8 +257,40 @@ void iPrgSelClass::enterTyped()
             grid->selectValue(typed, false);
             grid->eventQueue.clearQuick();
             post(PageRequest::pick, typed);
+            typed = 0;
             return;
         }
+    typed = 0;
+}
+
+bool iPrgSelClass::handleKey(const juce::KeyPress& key)
+{
+    if (const int digit = InputFeel::digitOf(key); digit >= 0)
+    {
+        typeDigit(digit);
+        return true;
+    }
+    if (InputFeel::isErase(key) || (InputFeel::isDismiss(key) && typed > 0))
+    {
+        clearTyped();
+        return true;
+    }
+    if (InputFeel::isPick(key))
+    {
+        if (typed > 0)
+            enterTyped();
+        else
+            grid->pickHighlighted();
+        return true;
+    }
+    if (grid->highlightByKey(key))
+    {
+        // A move ends the typing: the display shows the channel's program.
+        if (typed > 0)
+            clearTyped();
+        return true;
+    }
+    return Page::handleKey(key);
 }
 
 void iPrgSelClass::step(int delta)
@@ -283,11 +337,7 @@ void iPrgSelClass::pressButton(StsBut& b)
     if (id >= 0 && id <= 9)
         typeDigit(id);
     else if (id == keyClear)
-    {
-        typed = 0;
-        display->setSecondNumber(0);
-        refreshDisplay();
-    }
+        clearTyped();
     else if (id == keyEnter)
         enterTyped();
     else if (id == keyPrevious)
@@ -318,6 +368,9 @@ void iPrgSelClass::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     if (source == grid.get())
     {
+        // A row click ends the typing.
+        if (typed > 0 && grid->eventQueue.size() > 0)
+            clearTyped();
         // The grid's picks (7 by the user, 14 by the page) go on as they are.
         const auto queued = grid->eventQueue;
         grid->eventQueue.clearQuick();

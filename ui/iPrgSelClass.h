@@ -41,6 +41,9 @@ public:
     ~iPrgSelClass() override;
 
     bool recordsItself() const override { return true; }
+    // Digits type, Enter picks, Backspace clears, the list keys move the
+    // highlight; Esc clears a number being typed (InputFeel).
+    bool handleKey(const juce::KeyPress& key) override;
     void refresh() override { refreshDisplay(); }
     // The channel's program row changed: the display follows.
     void parameterChanged(int index, int value) override;
@@ -69,6 +72,7 @@ private:
     void post(int code, int value, int extra = 0);
     void typeDigit(int digit);
     void enterTyped();
+    void clearTyped();
     void step(int delta);
     void lightRadio(std::vector<StsBut*>& row, StsBut* lit);
     void refreshDisplay();

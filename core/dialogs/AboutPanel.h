@@ -18,6 +18,12 @@ public:
 
     void paint(juce::Graphics& g) override;
     void mouseDown(const juce::MouseEvent&) override { reportClosing(); }
+    bool dismiss() override
+    {
+        if (!closing)
+            reportClosing();
+        return true;
+    }
     void visibilityChanged() override;
 
     static const char* supportAddress;

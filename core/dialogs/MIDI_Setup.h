@@ -45,6 +45,13 @@ public:
     // The choice of a pop-up item (numbered from 1) on a port row.
     void choosePort(bool inputRow, int menuItem);
 
+    // Esc is OK: the page closes and the instrument is asked again.
+    bool dismiss() override
+    {
+        report(closePage, 0);
+        return true;
+    }
+
     void paint(juce::Graphics& g) override;
     void mouseDown(const juce::MouseEvent& e) override;
 

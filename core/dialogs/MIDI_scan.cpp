@@ -70,10 +70,29 @@ void MIDI_scan::tick()
     stopTimer();
     scanning = false;
     notConnected = true;
+    if (heldBack)
+        setVisible(false);
+    else
+        showPanel();
+}
+
+void MIDI_scan::showPanel()
+{
     setBounds(panelX, panelY, panelWidth, panelHeight);
     setVisible(true);
     toFront(false);
     repaint();
+}
+
+void MIDI_scan::holdBack(bool hold)
+{
+    heldBack = hold;
+    if (!notConnected || dismissed)
+        return;
+    if (hold)
+        setVisible(false);
+    else
+        showPanel();
 }
 
 void MIDI_scan::finish()
@@ -103,9 +122,15 @@ void MIDI_scan::paint(juce::Graphics& g)
 
 void MIDI_scan::mouseDown(const juce::MouseEvent&)
 {
-    if (!notConnected)
-        return;
+    dismiss();
+}
+
+bool MIDI_scan::dismiss()
+{
+    if (!notConnected || dismissed)
+        return false;
     stopTimer();
     dismissed = true;
     postRequest(PageRequest::scanEnded, 0, 0, 0);
+    return true;
 }

@@ -30,14 +30,23 @@ public:
     // One step of the poll; the timer calls it every 100 ms.
     void tick();
 
+    // While held back (a transfer dialog is up) the "NOT CONNECTED!" panel
+    // waits hidden instead of covering the dialog; it shows once let go.
+    void holdBack(bool hold);
+    bool isHeldBack() const { return heldBack; }
+
     void paint(juce::Graphics& g) override;
     void mouseDown(const juce::MouseEvent& e) override;
+    // Esc dismisses the "NOT CONNECTED!" panel as a click does; a scan that
+    // still runs is not called off.
+    bool dismiss() override;
 
     static const char* supportAddress();
 
 private:
     void timerCallback() override { tick(); }
     void finish();
+    void showPanel();
 
     MidiCntrState& state;
     juce::StringArray inputNames, outputNames;
@@ -47,6 +56,7 @@ private:
     bool notConnected = false;
     bool finished = false;
     bool dismissed = false;
+    bool heldBack = false;
     juce::HyperlinkButton link;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MIDI_scan)

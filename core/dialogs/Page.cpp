@@ -1,5 +1,7 @@
 #include "core/dialogs/Page.h"
 
+#include "ui/widgets/InputFeel.h"
+
 #include <algorithm>
 
 namespace
@@ -43,6 +45,15 @@ void Page::hidePage()
     setTopLeftPosition(offScreen, offScreen);
     if (wasShown)
         pageHidden();
+}
+
+bool Page::handleKey(const juce::KeyPress& key)
+{
+    if (InputFeel::isDismiss(key) && dismiss())
+        return true;
+    // The page's own keys (undo and redo, for one) work without the page
+    // holding the focus.
+    return keyPressed(key);
 }
 
 void Page::postRequest(const PageRequest& request)

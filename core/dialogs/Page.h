@@ -53,6 +53,14 @@ public:
     // remembered for returning to it).
     virtual bool recordsItself() const { return false; }
 
+    // A key the main component hands to the topmost page that shows (the
+    // shared key rules are in InputFeel). The default closes the page on Esc
+    // when it can be dismissed. True when the key was used.
+    virtual bool handleKey(const juce::KeyPress& key);
+    // What Esc does to the page: what its own close or cancel control does.
+    // False when the page has nothing to close (the main pages).
+    virtual bool dismiss() { return false; }
+
 protected:
     virtual void pageShown(const Args& args) { juce::ignoreUnused(args); }
     virtual void pageHidden() {}

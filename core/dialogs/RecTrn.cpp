@@ -38,6 +38,12 @@ RecTrn::RecTrn(MidiCntrState& s, int m) : Page(PageCode::transferDialog), state(
     addAndMakeVisible(closeButton);
 }
 
+bool RecTrn::dismiss()
+{
+    closeButton.triggerClick();
+    return true;
+}
+
 RecTrn::~RecTrn()
 {
     stopTimer();

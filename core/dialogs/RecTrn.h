@@ -30,6 +30,8 @@ public:
     ProgBar* getProgBar() const { return panel.get(); }
     juce::Button* buttonFor(int identifier);
 
+    // Esc is the CLOSE button.
+    bool dismiss() override;
     void paint(juce::Graphics& g) override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 

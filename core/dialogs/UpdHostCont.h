@@ -20,6 +20,11 @@ public:
     juce::String getName() const { return editor.getText(); }
     juce::Rectangle<int> getBox() const { return box; }
 
+    bool dismiss() override
+    {
+        postRequest(PageRequest::hostSlotCancelled, 0, 0, slotNumber);
+        return true;
+    }
     void paint(juce::Graphics& g) override;
 
     juce::Label numberLabel;

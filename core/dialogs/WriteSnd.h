@@ -100,6 +100,13 @@ public:
     std::function<void(juce::PopupMenu menu, juce::Component& button, std::function<void(int)> done)>
         showMenu;
 
+    // Esc is CANCEL.
+    bool dismiss() override
+    {
+        pressButton(cancelButton);
+        return true;
+    }
+
     void paint(juce::Graphics& g) override;
     void resized() override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;

@@ -9,9 +9,9 @@ namespace toren::test
 
 juce::MouseEvent Mouse::event(juce::Point<float> at, int clicks, bool dragged) const
 {
-    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), at, buttons, 1.0f, 0.0f, 0.0f,
-                            0.0f, 0.0f, &component, &component, juce::Time::getCurrentTime(), pressAt,
-                            pressTime, clicks, dragged);
+    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), at,
+                            buttons.withFlags(held.getRawFlags()), 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, &component,
+                            &component, juce::Time::getCurrentTime(), pressAt, pressTime, clicks, dragged);
 }
 
 Mouse& Mouse::down(float x, float y, bool rightButton)

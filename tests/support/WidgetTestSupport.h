@@ -31,6 +31,13 @@ public:
     Mouse& enter(float x, float y);
     Mouse& exit(float x, float y);
     Mouse& move(float x, float y);
+    // Keyboard modifiers held from now on (Shift for a fine drag); none
+    // lets them go.
+    Mouse& holding(juce::ModifierKeys keys)
+    {
+        held = keys;
+        return *this;
+    }
 
 private:
     juce::MouseEvent event(juce::Point<float> at, int clicks, bool dragged) const;
@@ -38,6 +45,7 @@ private:
     juce::Component& component;
     juce::Point<float> pressAt, last;
     juce::ModifierKeys buttons{juce::ModifierKeys::leftButtonModifier};
+    juce::ModifierKeys held;
     juce::Time pressTime;
 };
 

@@ -188,6 +188,70 @@ TEST_F(MixerPage, KnobAndWheelGesturesSetTheirParameters)
     EXPECT_EQ(cell(0, Table::aux1Level).getValueText(), "99%");
 }
 
+// A double click returns level, pan and sends to their neutral value and
+// sends it like any other change; the hover hint names the parameter.
+TEST_F(MixerPage, DoubleClickResetsToNeutralAndSendsIt)
+{
+    const int level = Table::channelIndex(2, Table::level);
+    const int pan = Table::channelIndex(2, Table::pan);
+    state->hostParameters().setValue(level, -30);
+    state->hostParameters().setValue(pan, 20);
+    mixer->refreshAll();
+    EXPECT_EQ(cell(2, Table::level).getTooltip(), "Level Ch.3: -30 dB");
+    harness->forget();
+
+    Mouse(cell(2, Table::level)).doubleClick(17, 60);
+    ASSERT_TRUE(waitFor([&] { return state->getHostParameter(level) == 0; }));
+    EXPECT_EQ(cell(2, Table::level).getValueText(), "0 dB");
+    EXPECT_EQ(harness->sent(7), (std::vector<juce::String>{"B2 6E 01", "B2 6F 00", "B2 70 01", "B2 71 00",
+                                                           "B2 72 14", "B2 76 40", "B2 77 00"}));
+
+    Mouse(cell(2, Table::pan)).doubleClick(27, 40);
+    ASSERT_TRUE(waitFor([&] { return state->getHostParameter(pan) == 0; }));
+    EXPECT_EQ(cell(2, Table::pan).getTooltip(), "Pan Ch.3: " + cell(2, Table::pan).getValueText());
+
+    // A chain box has no neutral value: a double click there changes nothing.
+    const int insert = Table::channelIndex(2, Table::insert);
+    const int chain = state->getHostParameter(insert);
+    mixer->getStrip(2).getCell(Table::insert)->eventQueue.clearQuick();
+    cell(2, Table::insert)
+        .mouseDoubleClick(juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), {27, 20},
+                                           juce::ModifierKeys(), 1.0f, 0, 0, 0, 0, &cell(2, Table::insert),
+                                           &cell(2, Table::insert), juce::Time::getCurrentTime(), {27, 20},
+                                           juce::Time::getCurrentTime(), 2, false));
+    EXPECT_TRUE(cell(2, Table::insert).eventQueue.isEmpty());
+    EXPECT_EQ(state->getHostParameter(insert), chain);
+}
+
+// Values the instrument or a host sets outside a parameter's range show as
+// the nearest value the range holds, marked; a program ID outside the range
+// never shows under the name of the program the channel had.
+TEST_F(MixerPage, OutOfRangeValuesShowClampedAndMarked)
+{
+    const int level = Table::channelIndex(4, Table::level);
+    mixer->parameterChanged(level, 98);
+    EXPECT_EQ(cell(4, Table::level).getValue(), 24);
+    EXPECT_EQ(cell(4, Table::level).getValueText(), "24 dB") << "not \"98 dB\"";
+    EXPECT_TRUE(cell(4, Table::level).isOutOfRange());
+    EXPECT_EQ(cell(4, Table::level).getTooltip(), "Level Ch.5: 24 dB (out of range: 98)");
+    mixer->parameterChanged(level, -3);
+    EXPECT_FALSE(cell(4, Table::level).isOutOfRange());
+    EXPECT_EQ(cell(4, Table::level).getValueText(), "-3 dB");
+
+    const int insert = Table::channelIndex(4, Table::insert);
+    mixer->parameterChanged(insert, state->hostParameters().maximum(insert) + 1);
+    EXPECT_TRUE(cell(4, Table::insert).isOutOfRange());
+    EXPECT_EQ(cell(4, Table::insert).getValue(), state->hostParameters().maximum(insert));
+
+    const int program = Table::programIndex(4);
+    const auto before = mixer->getNameSlot(4).getNameLine1() + mixer->getNameSlot(4).getNameLine2();
+    ASSERT_TRUE(before.isNotEmpty());
+    mixer->parameterChanged(program, 32768);
+    EXPECT_EQ(mixer->getNameSlot(4).getNumberText(), "32768");
+    EXPECT_EQ(mixer->getNameSlot(4).getNameLine1(), "Unknown");
+    EXPECT_EQ(mixer->getNameSlot(4).getNameLine2().trimEnd(), "program");
+}
+
 TEST_F(MixerPage, ParameterNotificationsUpdateOnlyTheirCell)
 {
     mixer->parameterChanged(Table::channelIndex(4, Table::pan), -20);

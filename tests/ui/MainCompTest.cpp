@@ -95,7 +95,7 @@ TEST(MainComp, WithoutAnInstrumentTheConnectionPanelStaysAfterTheSplash)
     EXPECT_TRUE(e.main->getConnectionPanel()->isVisible());
 }
 
-TEST(MainComp, TabsAreIgnoredDuringTransfersAndOnlyCloseTheMidiPage)
+TEST(MainComp, TabsAreIgnoredDuringTransfersAndCloseTheMidiPageOnTheirWay)
 {
     Editor e;
     e.main->showAbout(false);
@@ -113,12 +113,17 @@ TEST(MainComp, TabsAreIgnoredDuringTransfersAndOnlyCloseTheMidiPage)
     ASSERT_NE(pressed, nullptr);
     EXPECT_TRUE(pressed == &e.main->getAppBar() || e.main->getAppBar().isParentOf(pressed));
     EXPECT_EQ(e.main->getComponentAt(300, 200), e.main->getMidiPage());
+    // The MIDI tab itself only closes the page.
+    e.main->handleTab(FrameCode::tabMidi);
+    EXPECT_EQ(e.main->getMidiPage(), nullptr);
+    EXPECT_EQ(e.main->getProgramSelection(), nullptr);
+    EXPECT_TRUE(e.main->getMixer()->isShown());
+
+    // Any other tab closes it and goes to its page at once.
+    e.main->showMidiPage(true);
     e.main->handleTab(FrameCode::tabProgram);
     EXPECT_EQ(e.main->getMidiPage(), nullptr);
-    EXPECT_EQ(e.main->getProgramSelection(), nullptr) << "the press only closed the MIDI page";
-
-    e.main->handleTab(FrameCode::tabProgram);
-    ASSERT_NE(e.main->getProgramSelection(), nullptr);
+    ASSERT_NE(e.main->getProgramSelection(), nullptr) << "one press: the page closes and the tab opens";
     EXPECT_TRUE(e.main->getProgramSelection()->isShown());
     EXPECT_FALSE(e.main->getMixer()->isShown());
     EXPECT_EQ(e.state().getHostParameter(HostParameterTable::playingMode), 1);
@@ -296,4 +301,125 @@ TEST(MainComp, ClosingTheEditorWithTheHostSlotDialogOpenLetsTheHostChangeProgram
     e.main.reset();
     EXPECT_FALSE(e.session().hostProgramDialogOpen);
     EXPECT_FALSE(static_cast<bool>(e.processor->hostProgramSlotUpdater));
+}
+
+// Esc closes the topmost dialog or panel, one per press, in front-to-back
+// order; with only a main page up it closes nothing.
+TEST(MainComp, EscClosesTheTopmostDialog)
+{
+    Editor e;
+    const juce::KeyPress esc(juce::KeyPress::escapeKey);
+    ASSERT_NE(e.main->getAboutPanel(), nullptr);
+    e.main->showMidiPage(true);
+    EXPECT_EQ(e.main->topmostPage(), e.main->getAboutPanel()) << "the splash is in front";
+
+    EXPECT_TRUE(e.main->keyPressed(esc));
+    ASSERT_TRUE(waitFor([&] { return e.main->getAboutPanel() == nullptr; }));
+    EXPECT_NE(e.main->getMidiPage(), nullptr) << "one press, one dialog";
+
+    ASSERT_TRUE(waitFor([&] { return e.main->getConnectionPanel() == nullptr; }));
+    e.forget();
+    EXPECT_EQ(e.main->topmostPage(), e.main->getMidiPage());
+    EXPECT_TRUE(e.main->keyPressed(esc));
+    ASSERT_TRUE(waitFor([&] { return e.main->getMidiPage() == nullptr; }));
+    // Like OK, closing the MIDI page asks the instrument again.
+    const auto sent = e.sent(1);
+    EXPECT_TRUE(std::find(sent.begin(), sent.end(), "F0 7E 7F 06 01 F7") != sent.end());
+
+    EXPECT_EQ(e.main->topmostPage(), e.main->getMixer());
+    EXPECT_FALSE(e.main->keyPressed(esc)) << "a main page is not closed by Esc";
+    EXPECT_TRUE(e.main->getMixer()->isShown());
+
+    e.main->showHostSlotDialog(true);
+    EXPECT_TRUE(e.main->keyPressed(esc));
+    ASSERT_TRUE(waitFor([&] { return e.main->getHostSlotDialog() == nullptr; }));
+    EXPECT_FALSE(e.session().hostProgramDialogOpen);
+}
+
+TEST(MainComp, KeysGoToProgramSelectionOnlyWhenItIsInFront)
+{
+    Editor e;
+    e.main->showAbout(false);
+    ASSERT_TRUE(waitFor([&] { return e.main->getConnectionPanel() == nullptr; }));
+    e.main->handleTab(FrameCode::tabProgram);
+    auto* selection = e.main->getProgramSelection();
+    ASSERT_NE(selection, nullptr);
+    const juce::KeyPress seven('7', juce::ModifierKeys(), '7');
+    EXPECT_TRUE(e.main->keyPressed(seven));
+    EXPECT_EQ(selection->getTypedNumber(), 7);
+
+    e.main->showMidiPage(true);
+    EXPECT_FALSE(e.main->keyPressed(seven)) << "the MIDI page in front takes no digits";
+    EXPECT_EQ(selection->getTypedNumber(), 7);
+
+    // Ctrl+3 is the MIXER tab (and, like the tab, goes past the MIDI page).
+    EXPECT_TRUE(e.main->keyPressed(juce::KeyPress('3', juce::ModifierKeys::commandModifier, 0)));
+    EXPECT_EQ(e.main->getMidiPage(), nullptr);
+    EXPECT_TRUE(e.main->getMixer()->isShown());
+    EXPECT_TRUE(e.main->keyPressed(juce::KeyPress('1', juce::ModifierKeys::commandModifier, 0)));
+    EXPECT_TRUE(selection->isShown());
+}
+
+// NONE is how the user takes the link off-line: no poll may open another
+// port against it.
+TEST(MainComp, ChoosingNoneStaysOffLine)
+{
+    Editor e;
+    e.main->showAbout(false);
+    ASSERT_TRUE(waitFor([&] { return e.state().isIdentified(); }));
+    ASSERT_TRUE(waitFor([&] { return e.main->getConnectionPanel() == nullptr; }));
+    e.main->showMidiPage(true);
+
+    e.main->getMidiPage()->choosePort(true, 1); // input "NONE"
+    ASSERT_TRUE(runPosted());
+    EXPECT_EQ(e.main->getConnectionPanel(), nullptr) << "no poll after NONE";
+    EXPECT_FALSE(e.state().isInputOpen());
+    EXPECT_FALSE(e.state().isIdentified());
+    e.events();
+    EXPECT_EQ(e.main->getStatusText(), "OFF-LINE");
+    EXPECT_EQ(e.state().settings().getInt(SettingsList::Entry::midiInput), 0);
+
+    // A real port polls again and the instrument is found.
+    e.main->getMidiPage()->choosePort(true, 2);
+    ASSERT_TRUE(runPosted());
+    EXPECT_TRUE(waitFor([&] { return e.state().isIdentified(); }));
+
+    // NONE as the output stops a poll that runs and goes off-line too.
+    e.main->getMidiPage()->choosePort(true, 2);
+    ASSERT_TRUE(runPosted());
+    ASSERT_NE(e.main->getConnectionPanel(), nullptr);
+    e.main->getMidiPage()->choosePort(false, 1);
+    ASSERT_TRUE(runPosted());
+    EXPECT_EQ(e.main->getConnectionPanel(), nullptr);
+    EXPECT_FALSE(e.state().getOutput().isOpen());
+    e.events();
+    EXPECT_EQ(e.main->getStatusText(), "OFF-LINE");
+}
+
+TEST(MainComp, NotConnectedWaitsBehindATransferDialog)
+{
+    Editor e(false);
+    e.main->showAbout(false);
+    ASSERT_TRUE(waitFor([&] { return e.main->getConnectionPanel()->isNotConnected(); }));
+    ASSERT_TRUE(e.main->getConnectionPanel()->isVisible());
+    e.main->openTransferDialog(MIDI_Setup::receiveData);
+    EXPECT_FALSE(e.main->getConnectionPanel()->isVisible()) << "the panel steps behind the dialog";
+    e.main->closeTransferDialog();
+    EXPECT_TRUE(e.main->getConnectionPanel()->isVisible());
+
+    // A poll that fails while the dialog is up (as the receive action
+    // starts one) waits for the dialog to close.
+    e.main->closeConnectionPanel();
+    e.main->openTransferDialog(MIDI_Setup::receiveData);
+    e.main->openConnectionPanel();
+    auto* scan = e.main->getConnectionPanel();
+    ASSERT_NE(scan, nullptr);
+    ASSERT_TRUE(waitFor([&] { return scan->isNotConnected(); }));
+    EXPECT_FALSE(scan->isVisible()) << "NOT CONNECTED! waits behind the dialog";
+    EXPECT_TRUE(e.main->getTransferDialog()->isVisible());
+    EXPECT_EQ(e.main->topmostPage(), e.main->getTransferDialog());
+
+    e.main->closeTransferDialog();
+    EXPECT_TRUE(scan->isVisible()) << "and shows once the dialog closes";
+    EXPECT_EQ(e.main->topmostPage(), scan);
 }

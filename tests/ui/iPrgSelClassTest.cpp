@@ -384,6 +384,124 @@ TEST_F(ProgramSelection, StepsMoveOneRowAndAnnounceEveryStep)
     }
 }
 
+// The computer keyboard on program selection: the list keys only move the
+// highlight, Enter picks once, digits type, and any move ends the typing.
+TEST_F(ProgramSelection, KeysMoveTheHighlightAndEnterPicksOnce)
+{
+    const auto all = items(grid());
+    ASSERT_GT(all.size(), 40u);
+    const int last = (int)all.size() - 1;
+    const int pageRows = grid().visibleRows() - 1;
+    ASSERT_GT(pageRows, 1);
+    using K = juce::KeyPress;
+    struct Case
+    {
+        int fromRow;
+        int key;
+        int toRow;
+    };
+    const Case cases[] = {
+        {5, K::downKey, 6},
+        {5, K::upKey, 4},
+        {0, K::upKey, 0},
+        {last, K::downKey, last},
+        {5, K::pageDownKey, 5 + pageRows},
+        {5 + pageRows, K::pageUpKey, 5},
+        {2, K::pageUpKey, 0},
+        {last - 1, K::pageDownKey, last},
+        {20, K::homeKey, 0},
+        {3, K::endKey, last},
+    };
+    for (const auto& c : cases)
+    {
+        show(0, all[(size_t)c.fromRow]);
+        forget();
+        EXPECT_TRUE(page->handleKey(K(c.key)));
+        EXPECT_EQ(grid().getSelectedRow(), c.toRow) << c.fromRow << " key " << c.key;
+        const int top = grid().getTopRow();
+        EXPECT_TRUE(c.toRow >= top && c.toRow < top + grid().visibleRows()) << "the highlight is in view";
+        EXPECT_TRUE(requests().empty()) << "a move is not a pick";
+
+        EXPECT_TRUE(page->handleKey(K(K::returnKey)));
+        const auto r = requests();
+        ASSERT_EQ(r.size(), 1u) << c.fromRow << " key " << c.key;
+        EXPECT_EQ(r[0].type, 7);
+        EXPECT_EQ(r[0].value, all[(size_t)c.toRow]);
+        EXPECT_EQ(r[0].kind, 11);
+    }
+    EXPECT_TRUE(harness->sent().empty()) << "the page itself sends nothing";
+    EXPECT_FALSE(page->handleKey(K('x', juce::ModifierKeys(), 'x'))) << "other keys go on";
+}
+
+TEST_F(ProgramSelection, TypedDigitsShowOnlyWhileTyping)
+{
+    using K = juce::KeyPress;
+    const auto all = items(grid());
+    const int id = all[12];
+    const auto typeKeys = [this](const juce::String& digits)
+    {
+        for (auto c : digits)
+            EXPECT_TRUE(page->handleKey(K(c, juce::ModifierKeys(), c)));
+    };
+    const auto shown = [this] { return page->getDisplay().getShownNumber(); };
+    const juce::String program(state->getHostParameter(programParameter));
+
+    // Digits from the keyboard are the keypad's; a move or a row click ends
+    // the typing and the display shows the channel's program again.
+    typeKeys("12");
+    EXPECT_EQ(page->getTypedNumber(), 12);
+    EXPECT_EQ(shown(), "12");
+    page->handleKey(K(K::downKey));
+    EXPECT_EQ(page->getTypedNumber(), 0);
+    EXPECT_EQ(shown(), program);
+
+    typeKeys("5");
+    EXPECT_EQ(shown(), "5");
+    const auto row = grid().rowBounds(grid().getTopRow() + 1).getCentre().toFloat();
+    Mouse(grid()).click(row.x, row.y);
+    runPosted();
+    EXPECT_EQ(page->getTypedNumber(), 0) << "a row click ends the typing";
+    forget();
+
+    typeKeys("7");
+    page->handleKey(K(K::backspaceKey));
+    EXPECT_EQ(page->getTypedNumber(), 0);
+    typeKeys("7");
+    page->handleKey(K(K::escapeKey));
+    EXPECT_EQ(page->getTypedNumber(), 0) << "Esc first clears what is being typed";
+    EXPECT_FALSE(page->handleKey(K(K::escapeKey))) << "then the page has nothing to close";
+
+    // Enter picks the typed program once and ends the typing.
+    typeKeys(juce::String(id));
+    page->handleKey(K(K::returnKey));
+    EXPECT_EQ(page->getTypedNumber(), 0);
+    const auto r = requests();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].type, 7);
+    EXPECT_EQ(r[0].value, id);
+}
+
+TEST_F(ProgramSelection, EnterOnAnEmptyIdKeepsThePickAndSaysSo)
+{
+    ASSERT_FALSE(bank().isOccupied(1500));
+    press("STRINGS");
+    ASSERT_TRUE(grid().highlightByKey(juce::KeyPress(juce::KeyPress::endKey)));
+    const auto before = items(grid());
+    const int selected = grid().getSelectedRow();
+    ASSERT_GE(selected, 0);
+    forget();
+
+    type({"1", "5", "0", "0"});
+    press("Enter");
+    EXPECT_EQ(items(grid()), before) << "the list keeps its filter";
+    EXPECT_EQ(lit(), std::vector<juce::String>{"STRINGS"});
+    EXPECT_EQ(grid().getSelectedRow(), selected);
+    EXPECT_EQ(page->getTypedNumber(), 0);
+    EXPECT_EQ(page->getDisplay().getLine(4), "ID 1500 is empty");
+    EXPECT_TRUE(requests().empty());
+    EXPECT_TRUE(harness->sent().empty());
+}
+
 TEST_F(ProgramSelection, EditAndInfoOnlyForAProgramInTheBank)
 {
     const int id = bank().listIds(1, 0)[3];

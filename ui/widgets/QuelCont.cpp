@@ -6,6 +6,7 @@
 #include "ui/widgets/ArtworkStore.h"
 #include "ui/widgets/EventWord.h"
 #include "ui/widgets/ParameterLink.h"
+#include "ui/widgets/RangeMark.h"
 #include "ui/widgets/TorenLookAndFeel.h"
 
 namespace
@@ -152,6 +153,12 @@ void QuelCont::invalidate()
 void QuelCont::setValue(int v)
 {
     const int clamped = juce::jlimit(min, juce::jmax(min, max), v);
+    if (outOfRange != (clamped != v) || (outOfRange && arrived != v))
+    {
+        outOfRange = clamped != v;
+        arrived = v;
+        invalidate();
+    }
     if (clamped == value)
         return;
     value = clamped;
@@ -270,6 +277,7 @@ void QuelCont::mouseDown(const juce::MouseEvent& e)
     }
     pressX = e.x;
     pressY = e.y;
+    fineDrag.start();
     switch (style)
     {
         case 0:
@@ -318,23 +326,25 @@ void QuelCont::mouseDrag(const juce::MouseEvent& e)
     if (locked || !dragging)
         return;
     const int dx = e.x - pressX, dy = e.y - pressY;
+    int raw;
     switch (style)
     {
         case 3:
         case 50:
-            setValueAndSend(valueAtPress + static_cast<int>(static_cast<float>(dx) / dragDivisor) -
-                            static_cast<int>(static_cast<float>(dy) / dragDivisor));
+            raw = valueAtPress + static_cast<int>(static_cast<float>(dx) / dragDivisor) -
+                  static_cast<int>(static_cast<float>(dy) / dragDivisor);
             break;
         case 4:
-            setValueAndSend(max - exactTrunc(k * (static_cast<double>(e.y) / displayScale - 20.0)));
+            raw = max - exactTrunc(k * (static_cast<double>(e.y) / displayScale - 20.0));
             break;
         case 40:
-            setValueAndSend(exactTrunc((static_cast<double>(e.x) / displayScale - 20.0 - trackOffset) * k +
-                                       static_cast<double>(min)));
+            raw = exactTrunc((static_cast<double>(e.x) / displayScale - 20.0 - trackOffset) * k +
+                             static_cast<double>(min));
             break;
         default:
-            break;
+            return;
     }
+    setValueAndSend(fineDrag.propose(raw, InputFeel::isFineDrag(e.mods), value));
 }
 
 void QuelCont::mouseUp(const juce::MouseEvent&)
@@ -386,6 +396,14 @@ void QuelCont::paint(juce::Graphics& g)
         render(cg);
     }
     g.drawImageAt(cache, 0, 0);
+    if (outOfRange)
+        RangeMark::draw(g, static_cast<float>(getWidth()));
+}
+
+juce::String QuelCont::getTooltip()
+{
+    const auto text = InputFeel::hint(label, valueText());
+    return outOfRange ? RangeMark::hint(text, arrived) : text;
 }
 
 void QuelCont::render(juce::Graphics& g) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/InputFeel.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class ParameterLink;
@@ -16,7 +18,11 @@ class ParameterLink;
 // box, 40 horizontal fader, 50 value box with knob drag, 51 MAIN/SEC.,
 // 52 PRE/POST, 53 text only, 54 labelled box, 101 toggle; 5, 11 and 203 are
 // invisible step areas.
-class QuelCont : public juce::Component, public juce::ChangeBroadcaster
+//
+// The kit's shared gestures (InputFeel) hold too: Shift while dragging gives
+// fine steps, and hovering shows the label with the value text. A double
+// click keeps its own meaning here: it opens the value list.
+class QuelCont : public juce::Component, public juce::ChangeBroadcaster, public juce::TooltipClient
 {
 public:
     explicit QuelCont(ParameterLink& link);
@@ -55,6 +61,9 @@ public:
     void mouseUp(const juce::MouseEvent& e) override;
     void mouseDoubleClick(const juce::MouseEvent& e) override;
     void mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
+    juce::String getTooltip() override;
+    // The last value set was outside min..max (shown clamped, with a mark).
+    bool isOutOfRange() const { return outOfRange; }
 
     juce::Array<juce::int64> eventQueue;
     float dragDivisor = 1.0f;
@@ -96,6 +105,9 @@ private:
     bool stepUp = true;
     bool dragging = false;
     int valueAtPress = 0, pressX = 0, pressY = 0;
+    int arrived = 0;
+    bool outOfRange = false;
+    InputFeel::FineDrag fineDrag;
     int knobFrame = 0;
     int capPosition = 0;
     int trackTop = 41;

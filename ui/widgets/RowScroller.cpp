@@ -1,5 +1,7 @@
 #include "ui/widgets/RowScroller.h"
 
+#include "ui/widgets/InputFeel.h"
+
 float RowScroller::thumbTop() const
 {
     const int hidden = rowCount() - visibleRows();
@@ -45,7 +47,7 @@ void RowScroller::mouseDown(const juce::MouseEvent& e)
             thumbDragging = true;
         else
         {
-            repeatDirection = e.y < top ? -1 : 1;
+            repeatDirection = (e.y < top ? -1 : 1) * InputFeel::trackStepRows(visibleRows());
             scrollBy(repeatDirection);
             startTimer(repeatMs);
         }
@@ -81,10 +83,7 @@ void RowScroller::mouseUp(const juce::MouseEvent&)
 
 void RowScroller::mouseWheelMove(const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
 {
-    if (wheel.deltaY < 0)
-        scrollBy(1);
-    else if (wheel.deltaY > 0)
-        scrollBy(-1);
+    scrollBy(InputFeel::wheelScrollRows(wheel));
 }
 
 void RowScroller::timerCallback()

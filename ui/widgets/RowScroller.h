@@ -4,9 +4,10 @@
 
 // Rows of equal height that scroll under a strip at the right edge. The
 // strip shows only while the rows do not all fit: its thumb is dragged, a
-// press above or below the thumb steps one row and repeats while held. The
-// wheel steps one row, and dragging a press on a row past the top or bottom
-// edge scrolls. What a press on a row means is the subclass's business.
+// press above or below the thumb pages and repeats while held. The wheel
+// scrolls by the kit's wheel step (InputFeel), and dragging a press on a row
+// past the top or bottom edge scrolls. What a press on a row means is the
+// subclass's business.
 class RowScroller : public juce::Component, private juce::Timer
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/ArtworkStore.h"
 #include "ui/widgets/EventWord.h"
+#include "ui/widgets/RangeMark.h"
 #include "ui/widgets/TorenLookAndFeel.h"
 
 namespace
@@ -158,6 +159,8 @@ void StsCont::setColours(int code)
 void StsCont::setValue(int newValue, const juce::String& text)
 {
     value = juce::jlimit(min, juce::jmax(min, max), newValue);
+    arrived = newValue;
+    outOfRange = value != newValue;
     updateGraphic();
     valueText = text;
     requestRepaint();
@@ -218,6 +221,8 @@ void StsCont::mouseDown(const juce::MouseEvent& e)
 {
     pressX = e.x;
     pressY = e.y;
+    pendingValue = value;
+    fineDrag.start();
     const float y = static_cast<float>(e.y);
     switch (style)
     {
@@ -290,10 +295,35 @@ void StsCont::mouseDrag(const juce::MouseEvent& e)
     {
         return;
     }
+    // The owner takes a proposal later: the drag goes on from the last one.
+    proposed = fineDrag.propose(proposed, InputFeel::isFineDrag(e.mods), pendingValue);
     proposed = juce::jlimit(min, juce::jmax(min, max), proposed);
     pendingValue = proposed;
     if (proposed != value)
         queue(1, proposed);
+}
+
+void StsCont::mouseDoubleClick(const juce::MouseEvent&)
+{
+    if (!isContinuous() || !isSet())
+        return;
+    const auto neutral = InputFeel::neutralValue(min, max);
+    if (neutral.has_value() && *neutral != value)
+        queue(1, *neutral);
+}
+
+juce::String StsCont::getTooltip()
+{
+    if (!isSet())
+        return {};
+    const auto text = InputFeel::hint(hintName.isNotEmpty() ? hintName : label, valueText);
+    return outOfRange ? RangeMark::hint(text, arrived) : text;
+}
+
+void StsCont::paintRangeMark(juce::Graphics& g) const
+{
+    if (outOfRange && isSet())
+        RangeMark::draw(g, static_cast<float>(getWidth()));
 }
 
 void StsCont::mouseUp(const juce::MouseEvent& e)
@@ -515,4 +545,6 @@ void StsCont::paint(juce::Graphics& g)
         default:
             break;
     }
+    if (outOfRange && isSet())
+        RangeMark::draw(g, w);
 }

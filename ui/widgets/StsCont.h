@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/InputFeel.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The general value cell: a label, a graphic (value box, knob, fader, lamp,
@@ -12,7 +14,12 @@
 //   5 invisible toggle 8 step box            10 tall fader   11 switch lamp
 //   77 small fader     101 lamp over caption 200/201 icons   202 plate
 //   203 small two-state step button
-class StsCont : public juce::Component, public juce::ChangeBroadcaster
+//
+// Beyond these, the kit's shared gestures (InputFeel): Shift while dragging
+// gives fine steps, a double click on a knob or fader proposes its neutral
+// value (event 1), and hovering shows hintName (else the label) with the
+// value text.
+class StsCont : public juce::Component, public juce::ChangeBroadcaster, public juce::TooltipClient
 {
 public:
     StsCont() = default;
@@ -33,6 +40,8 @@ public:
     int getKnobFrame() const { return knobFrame; }
     int getCapPosition() const { return capPosition; }
     bool isSet() const { return value >= min; }
+    // The last setValue was outside min..max (shown clamped, with a mark).
+    bool isOutOfRange() const { return outOfRange; }
     bool isRepaintPending() const { return repaintPending; }
     const juce::String& getLabel() const { return label; }
     const juce::String& getValueText() const { return valueText; }
@@ -42,11 +51,21 @@ public:
     void mouseDown(const juce::MouseEvent& e) override;
     void mouseDrag(const juce::MouseEvent& e) override;
     void mouseUp(const juce::MouseEvent& e) override;
+    void mouseDoubleClick(const juce::MouseEvent& e) override;
     void mouseEnter(const juce::MouseEvent& e) override;
     void mouseExit(const juce::MouseEvent& e) override;
     void mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
 
+    juce::String getTooltip() override;
+
+protected:
+    // The out-of-range mark, for subclasses that paint on their own.
+    void paintRangeMark(juce::Graphics& g) const;
+
+public:
     juce::Array<juce::int64> eventQueue;
+    // The parameter's name for the hover hint; the label when empty.
+    juce::String hintName;
     bool hoverEvents = false;
     float dragDivisor = 1.0f;
     float displayScale = 1.0f;
@@ -61,6 +80,7 @@ private:
     void applyStyleColours();
     void requestRepaint();
     bool isFader() const { return style == 4 || style == 10 || style == 77; }
+    bool isContinuous() const { return style == 3 || isFader(); }
     float faderTop() const;
     int nextValue() const { return value >= max ? min : value + 1; }
 
@@ -72,6 +92,8 @@ private:
 
     int id = 0, kind = 0, subNumber = 0;
     int value = -1, pendingValue = 0, min = 0, max = 0;
+    int arrived = 0;
+    bool outOfRange = false;
     int style = 0;
     float boxX = 0, boxY = 0, boxW = 0, boxH = 0;
     int boxXi = 0, boxYi = 0, boxWi = 0, boxHi = 0;
@@ -79,6 +101,7 @@ private:
     bool hasLabel = false;
     bool pressed = false, dragging = false;
     int pressX = 0, pressY = 0, valueAtPress = 0;
+    InputFeel::FineDrag fineDrag;
     int knobFrame = 0;
     int capPosition = 0;
     int trackTop = 41;

@@ -4,6 +4,7 @@
 #include "model/ProgramLayout.h"
 #include "ui/widgets/ArtworkStore.h"
 #include "ui/widgets/EventWord.h"
+#include "ui/widgets/InputFeel.h"
 #include "ui/widgets/TorenLookAndFeel.h"
 
 StsGrid::StsGrid(const ObjectBank& objects)
@@ -122,6 +123,22 @@ void StsGrid::selectValue(int value, bool notify)
         return;
     selectIndex(found);
     if (notify)
+        queue(7);
+}
+
+bool StsGrid::highlightByKey(const juce::KeyPress& key)
+{
+    const auto row = InputFeel::listRowFor(key, selectedRow, rows, visibleRows());
+    if (!row.has_value())
+        return false;
+    scrollToShow(*row);
+    selectRow(*row);
+    return true;
+}
+
+void StsGrid::pickHighlighted()
+{
+    if (selectedRow >= 0 && selectedRow < rows)
         queue(7);
 }
 

@@ -28,6 +28,13 @@ public:
     void selectIndex(int row);
     void selectValue(int value, bool notify);
     void setIds(int subNumber, int id);
+    // A list key (InputFeel): moves the highlight and scrolls it into view
+    // without queueing anything, since a move is not a pick. False for a key
+    // that does not move a list.
+    bool highlightByKey(const juce::KeyPress& key);
+    // The highlighted row is picked as a click on it is (event 7); nothing
+    // when no row is highlighted.
+    void pickHighlighted();
 
     // The category menus of the right-button events: the chosen number
     // (1 to 20), or -999 when dismissed or empty.

@@ -1,6 +1,7 @@
 #include "ui/widgets/i_Control.h"
 
 #include "ui/widgets/EventWord.h"
+#include "ui/widgets/InputFeel.h"
 #include "ui/widgets/QuelCont.h"
 
 namespace
@@ -160,6 +161,30 @@ void i_Control::syncSliderToGrid()
 void i_Control::showEntry()
 {
     entryLabel.setText(entry);
+}
+
+bool i_Control::handleKey(const juce::KeyPress& key)
+{
+    if (!openFlag)
+        return false;
+    if (const int digit = InputFeel::digitOf(key); digit >= 0)
+        keypad(digit);
+    else if (key.getTextCharacter() == '-')
+        keypad(-1);
+    else if (InputFeel::isErase(key))
+        keypad(99);
+    else if (InputFeel::isPick(key))
+        keypad(100);
+    else if (const auto row =
+                 InputFeel::listRowFor(key, grid.selectedIndex(), grid.getNumRows(), grid.visibleRows()))
+    {
+        if (*row != grid.selectedIndex())
+            grid.selectIndex(*row, true);
+        syncSliderToGrid();
+    }
+    else
+        return false;
+    return true;
 }
 
 void i_Control::keypad(int id)

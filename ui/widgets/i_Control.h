@@ -40,6 +40,11 @@ public:
     const StsLabel& getValueLabel() const { return valueLabel; }
 
     void mouseDown(const juce::MouseEvent& e) override;
+    // The computer keyboard (InputFeel): digits, "-" and Backspace are the
+    // keypad's, Enter enters what was typed, the list keys move the list's
+    // choice (set on the cell and sent, like every choice here). True when
+    // the key was used.
+    bool handleKey(const juce::KeyPress& key);
 
 private:
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;

@@ -137,6 +137,37 @@ TEST_F(QuelContTest, SetValueClampsAndNeverSends)
     EXPECT_EQ(runs().size(), 1u) << "sent even when the value did not change";
 }
 
+// A value from outside the range shows clamped, with the mark and the
+// value that arrived in the hover hint; the next value inside clears both.
+TEST_F(QuelContTest, OutOfRangeValuesShowClampedAndMarked)
+{
+    make(3, -64, 63);
+    cell->setValue(10);
+    EXPECT_FALSE(cell->isOutOfRange());
+    EXPECT_FALSE(cell->getTooltip().contains("out of range"));
+    cell->setValue(500);
+    EXPECT_EQ(cell->getValue(), 63);
+    EXPECT_TRUE(cell->isOutOfRange());
+    EXPECT_TRUE(cell->getTooltip().endsWith("(out of range: 500)")) << cell->getTooltip();
+    cell->setValue(63);
+    EXPECT_FALSE(cell->isOutOfRange()) << "the largest value the range holds is no longer marked";
+}
+
+// Shift while dragging a cell bound to a parameter gives fine steps too.
+TEST_F(QuelContTest, ShiftDragsFine)
+{
+    make(3, 0, 127);
+    cell->setValue(50);
+    Mouse mouse(*cell);
+    mouse.down(20, 40).drag(20, 30);
+    EXPECT_EQ(cell->getValue(), 60);
+    mouse.holding(juce::ModifierKeys::shiftModifier).drag(20, 29);
+    EXPECT_EQ(cell->getValue(), 60);
+    mouse.drag(20, 4);
+    EXPECT_EQ(cell->getValue(), 65) << "25 pixels with Shift: five steps";
+    mouse.up();
+}
+
 TEST_F(QuelContTest, KnobDragUsesItsDivisorAndSmallRangesGetFifteen)
 {
     make(3, 0, 127);

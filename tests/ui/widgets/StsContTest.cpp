@@ -266,3 +266,88 @@ TEST_F(StsContTest, ColourCodesAndScaledPlacement)
     cell.setBoundsScaled(5, -10);
     EXPECT_EQ(cell.getBounds(), juce::Rectangle<int>(30, 20, 160, 26));
 }
+
+// Shift while dragging: the value moves a fifth as far, from where it stood
+// when Shift changed, in either direction of the change.
+TEST_F(StsContTest, ShiftGivesFineStepsFromWhereTheDragIs)
+{
+    make(3, 0, 127);
+    cell.setValue(50, "50");
+    // The owner takes every proposal, as the pages do.
+    const auto shown = [this]
+    {
+        const auto events = drain(cell.eventQueue);
+        if (!events.empty())
+            cell.setValue(events.back().value, {});
+        return cell.getValue();
+    };
+    Mouse mouse(cell);
+    mouse.down(20, 40).drag(20, 30);
+    EXPECT_EQ(shown(), 60) << "coarse: a step a pixel";
+    mouse.holding(juce::ModifierKeys::shiftModifier).drag(20, 29);
+    EXPECT_EQ(shown(), 60) << "pressing Shift moves nothing by itself";
+    mouse.drag(20, 19);
+    EXPECT_EQ(shown(), 62) << "ten pixels with Shift: two steps";
+    mouse.drag(20, 39);
+    EXPECT_EQ(shown(), 58);
+    mouse.holding({}).drag(20, 38);
+    mouse.drag(20, 28);
+    EXPECT_EQ(shown(), 68) << "coarse again from where the fine drag left it";
+    mouse.up();
+
+    // A fader drags fine the same way; its cap no longer jumps to the pointer.
+    make(4, -96, 24);
+    cell.setValue(0, "0 dB");
+    Mouse fader(cell);
+    fader.holding(juce::ModifierKeys::shiftModifier).down(17, 100).drag(17, 101);
+    EXPECT_EQ(shown(), 0);
+    fader.drag(17, 121);
+    EXPECT_EQ(shown(), -4) << "twenty pixels fine are a fifth of the coarse 22 steps";
+}
+
+TEST_F(StsContTest, DoubleClickProposesTheNeutralValue)
+{
+    struct Case
+    {
+        int style, min, max, value;
+        int proposed; // -999: nothing
+    };
+    const Case cases[] = {
+        {4, -96, 24, -30, 0},   // level: 0 dB
+        {3, -64, 64, 40, 0},    // pan: centre
+        {3, 0, 120, 77, 0},     // send: zero
+        {4, -96, 24, 0, -999},  // already there
+        {3, 1, 2048, 12, -999}, // no neutral value in the range
+        {0, 0, 120, 30, -999},  // a value box is not reset
+        {11, 0, 1, 1, -999},    // nor a switch
+    };
+    for (const auto& c : cases)
+    {
+        make(c.style, c.min, c.max);
+        cell.setValue(c.value, juce::String(c.value));
+        drain(cell.eventQueue);
+        Mouse(cell).doubleClick(20, 60);
+        std::vector<EventWord> ones;
+        for (const auto& e : drain(cell.eventQueue))
+            if (e.type == 1)
+                ones.push_back(e);
+        if (c.proposed == -999)
+            EXPECT_TRUE(ones.empty()) << "style " << c.style << " value " << c.value;
+        else
+        {
+            ASSERT_EQ(ones.size(), 1u) << "style " << c.style << " value " << c.value;
+            EXPECT_EQ(ones[0].value, c.proposed);
+        }
+        EXPECT_EQ(cell.getValue(), c.value) << "the owner decides";
+    }
+}
+
+TEST_F(StsContTest, HoverHintNamesTheParameterAndItsValue)
+{
+    make(3, -64, 64, "Pan");
+    EXPECT_EQ(cell.getTooltip(), "") << "no hint before a value is shown";
+    cell.setValue(-20, "L20");
+    EXPECT_EQ(cell.getTooltip(), "Pan: L20");
+    cell.hintName = "Pan Ch.3";
+    EXPECT_EQ(cell.getTooltip(), "Pan Ch.3: L20");
+}

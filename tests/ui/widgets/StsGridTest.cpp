@@ -71,16 +71,18 @@ TEST_F(StsGridTest, RightButtonReportsTheColumn)
     EXPECT_EQ(types, std::vector<int>({7, 91, 7, 88}));
 }
 
-TEST_F(StsGridTest, HoldingOnTheTrackScrollsOnceThenEveryTwoHundredMilliseconds)
+TEST_F(StsGridTest, HoldingOnTheTrackPagesOnceThenEveryTwoHundredMilliseconds)
 {
     Mouse mouse(*grid);
+    const int page = grid->visibleRows() - 1; // one row of the last screen stays in view
+    ASSERT_GT(page, 1);
     const auto pressedAt = juce::Time::getMillisecondCounter();
     mouse.down(260, 330);
-    EXPECT_EQ(grid->getTopRow(), 1);
-    ASSERT_TRUE(toren::test::waitFor([&] { return grid->getTopRow() >= 3; }, 5000));
+    EXPECT_EQ(grid->getTopRow(), page);
+    ASSERT_TRUE(toren::test::waitFor([&] { return grid->getTopRow() >= 3 * page; }, 5000));
     // Two repeats take 400 ms; the framework's timer may run a little early,
     // but a shorter period (150 ms or less) shows.
-    EXPECT_GE(juce::Time::getMillisecondCounter() - pressedAt, 320u) << "one row every 200 ms";
+    EXPECT_GE(juce::Time::getMillisecondCounter() - pressedAt, 320u) << "one page every 200 ms";
     mouse.up(260, 330);
     const int released = grid->getTopRow();
     pump(450);
@@ -97,7 +99,11 @@ TEST_F(StsGridTest, ThumbDragAndWheelClampTheTopRow)
     mouse.wheel(-1.0f);
     EXPECT_EQ(grid->getTopRow(), 30);
     mouse.wheel(1.0f);
-    EXPECT_EQ(grid->getTopRow(), 29);
+    EXPECT_EQ(grid->getTopRow(), 27) << "three rows a notch";
+    mouse.wheel(0.0f);
+    EXPECT_EQ(grid->getTopRow(), 27);
+    mouse.wheel(0.2f); // a fine (touchpad) step is still a notch
+    EXPECT_EQ(grid->getTopRow(), 24);
 }
 
 TEST_F(StsGridTest, OwnerSelectionScrollsIntoViewAndQueuesFourteen)

@@ -103,6 +103,48 @@ TEST_F(ValueEntryPanelTest, IncAndDecStepTheList)
     EXPECT_EQ(panel.getSlider().position(), 11);
 }
 
+// The computer keyboard does what the keypad and the list do.
+TEST_F(ValueEntryPanelTest, KeysTypeEnterAndMoveTheList)
+{
+    using K = juce::KeyPress;
+    const auto key = [this](int code, juce::juce_wchar c = 0)
+    {
+        EXPECT_TRUE(panel.handleKey(K(code, juce::ModifierKeys(), c))) << code;
+        pump(20);
+    };
+    EXPECT_FALSE(panel.handleKey(K(K::downKey))) << "a closed panel takes no keys";
+    panel.open(1024, 768, cell);
+
+    key('6', '6');
+    key('4', '4');
+    EXPECT_EQ(panel.getEntry(), "64");
+    key(K::returnKey);
+    EXPECT_EQ(cell.getValue(), 64);
+    EXPECT_EQ(panel.getEntry(), "");
+
+    key('7', '7');
+    key(K::backspaceKey);
+    EXPECT_EQ(panel.getEntry(), "");
+    key('5', '5');
+    key('-', '-');
+    EXPECT_EQ(panel.getEntry(), "-5");
+    key(K::backspaceKey);
+
+    key(K::downKey);
+    EXPECT_EQ(cell.getValue(), 65);
+    key(K::upKey);
+    key(K::upKey);
+    EXPECT_EQ(cell.getValue(), 63);
+    EXPECT_EQ(panel.getSlider().position(), 63);
+    key(K::endKey);
+    EXPECT_EQ(cell.getValue(), 127);
+    key(K::homeKey);
+    EXPECT_EQ(cell.getValue(), 0);
+    key(K::pageDownKey);
+    EXPECT_EQ(cell.getValue(), panel.getGrid().visibleRows() - 1);
+    EXPECT_FALSE(panel.handleKey(K('x', juce::ModifierKeys(), 'x')));
+}
+
 TEST_F(ValueEntryPanelTest, DoubleClickOnARowSetsTheCellAndCloses)
 {
     panel.open(1024, 768, cell);
@@ -175,11 +217,11 @@ TEST(i_GridTest, TrackPressRepeatsEveryTwoHundredMilliseconds)
     Mouse mouse(grid);
     const auto pressedAt = juce::Time::getMillisecondCounter();
     mouse.down(220, 250);
-    EXPECT_EQ(grid.getTopRow(), 1);
-    ASSERT_TRUE(toren::test::waitFor([&] { return grid.getTopRow() >= 3; }, 5000));
+    EXPECT_EQ(grid.getTopRow(), 9) << "a page: one row of the last screen stays in view";
+    ASSERT_TRUE(toren::test::waitFor([&] { return grid.getTopRow() >= 27; }, 5000));
     // Two repeats take 400 ms; the framework's timer may run a little early,
     // but a shorter period (150 ms or less) shows.
-    EXPECT_GE(juce::Time::getMillisecondCounter() - pressedAt, 320u) << "one row every 200 ms";
+    EXPECT_GE(juce::Time::getMillisecondCounter() - pressedAt, 320u) << "one page every 200 ms";
     mouse.up(220, 250);
     const int released = grid.getTopRow();
     pump(450);
