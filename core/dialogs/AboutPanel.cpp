@@ -1,5 +1,7 @@
 #include "core/dialogs/AboutPanel.h"
 
+#include <cmath>
+
 #include "core/dialogs/PageCode.h"
 
 #include "ui/widgets/ArtworkStore.h"
@@ -29,7 +31,10 @@ AboutPanel::AboutPanel(int durationMs, const juce::String& version)
     addAndMakeVisible(link);
 
     if (durationMs >= 1)
+    {
+        closesAt = juce::Time::getMillisecondCounterHiRes() + durationMs;
         startTimer(durationMs);
+    }
 }
 
 AboutPanel::~AboutPanel()
@@ -57,6 +62,14 @@ void AboutPanel::visibilityChanged()
 
 void AboutPanel::timerCallback()
 {
+    // The framework's first tick may come early (its count can start before
+    // the timer was set): the splash keeps its full time.
+    const auto left = closesAt - juce::Time::getMillisecondCounterHiRes();
+    if (left >= 1.0)
+    {
+        startTimer(static_cast<int>(std::ceil(left)));
+        return;
+    }
     stopTimer();
     reportClosing();
 }

@@ -34,6 +34,7 @@ private:
     void reportClosing();
 
     bool closing = false;
+    double closesAt = 0.0; // a splash's end, in milliseconds
     juce::Image picture;
     juce::Label versionLabel;
     juce::HyperlinkButton link;
