@@ -42,8 +42,7 @@ juce::MemoryBlock SysExFile::encode(const std::vector<Object>& objects, juce::ui
     return out;
 }
 
-SysExFile::Decoded SysExFile::decode(const juce::uint8* data, size_t size,
-                                     const std::function<void(double)>& progress)
+SysExFile::Decoded SysExFile::decode(const juce::uint8* data, size_t size)
 {
     Decoded d;
     struct Open
@@ -73,14 +72,9 @@ SysExFile::Decoded SysExFile::decode(const juce::uint8* data, size_t size,
         }
     };
 
-    size_t i = 0, nextReport = 0;
+    size_t i = 0;
     while (i < size)
     {
-        if (progress != nullptr && i >= nextReport)
-        {
-            progress(static_cast<double>(i) / static_cast<double>(size));
-            nextReport = i + (1u << 20);
-        }
         if (data[i] != sysExStart)
         {
             d.bytesOutsideMessages = true;
@@ -147,8 +141,6 @@ SysExFile::Decoded SysExFile::decode(const juce::uint8* data, size_t size,
         finish(false);
     }
     finish(true);
-    if (progress != nullptr)
-        progress(1.0);
     return d;
 }
 

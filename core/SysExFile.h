@@ -37,8 +37,6 @@ public:
 
     // Reads every object the file holds. Never reads outside the given bytes,
     // and allocates only for data actually present, whatever a size field
-    // announces. `progress`, when given, is called now and then with the
-    // share (0 to 1) of the file read.
-    static Decoded decode(const juce::uint8* data, size_t size,
-                          const std::function<void(double)>& progress = nullptr);
+    // announces.
+    static Decoded decode(const juce::uint8* data, size_t size);
 };

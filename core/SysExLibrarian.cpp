@@ -142,8 +142,7 @@ SysExLibrarian::Result SysExLibrarian::exportTo(ZP8Class& model, const Range& ra
     return r;
 }
 
-SysExLibrarian::Result SysExLibrarian::importFrom(ZP8Class& model, const juce::File& file,
-                                                  const std::function<void(double)>& progress)
+SysExLibrarian::Result SysExLibrarian::importFrom(ZP8Class& model, const juce::File& file)
 {
     Result r;
     if (!file.existsAsFile())
@@ -163,8 +162,7 @@ SysExLibrarian::Result SysExLibrarian::importFrom(ZP8Class& model, const juce::F
         r.message = "Could not read " + file.getFullPathName() + ": check that it is readable.";
         return r;
     }
-    const auto decoded =
-        SysExFile::decode(static_cast<const juce::uint8*>(bytes.getData()), bytes.getSize(), progress);
+    const auto decoded = SysExFile::decode(static_cast<const juce::uint8*>(bytes.getData()), bytes.getSize());
     r.problems = decoded.problems();
 
     BankObjectStore store(model);

@@ -4,7 +4,6 @@
 
 #include <juce_core/juce_core.h>
 
-#include <functional>
 #include <map>
 
 class ZP8Class;
@@ -47,6 +46,5 @@ public:
 
     // Reads the file into the banks and writes the changed bank files.
     static constexpr juce::int64 largestFile = 512 * 1024 * 1024;
-    static Result importFrom(ZP8Class& model, const juce::File& file,
-                             const std::function<void(double)>& progress = nullptr);
+    static Result importFrom(ZP8Class& model, const juce::File& file);
 };

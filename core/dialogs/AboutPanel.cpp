@@ -1,7 +1,5 @@
 #include "core/dialogs/AboutPanel.h"
 
-#include <cmath>
-
 #include "core/dialogs/PageCode.h"
 
 #include "ui/widgets/ArtworkStore.h"
@@ -31,15 +29,12 @@ AboutPanel::AboutPanel(int durationMs, const juce::String& version)
     addAndMakeVisible(link);
 
     if (durationMs >= 1)
-    {
-        closesAt = juce::Time::getMillisecondCounterHiRes() + durationMs;
-        startTimer(durationMs);
-    }
+        startDeadline(durationMs);
 }
 
 AboutPanel::~AboutPanel()
 {
-    stopTimer();
+    stopDeadline();
 }
 
 void AboutPanel::paint(juce::Graphics& g)
@@ -57,20 +52,11 @@ void AboutPanel::paint(juce::Graphics& g)
 void AboutPanel::visibilityChanged()
 {
     if (!isVisible())
-        stopTimer();
+        stopDeadline();
 }
 
-void AboutPanel::timerCallback()
+void AboutPanel::deadlineReached()
 {
-    // The framework's first tick may come early (its count can start before
-    // the timer was set): the splash keeps its full time.
-    const auto left = closesAt - juce::Time::getMillisecondCounterHiRes();
-    if (left >= 1.0)
-    {
-        startTimer(static_cast<int>(std::ceil(left)));
-        return;
-    }
-    stopTimer();
     reportClosing();
 }
 

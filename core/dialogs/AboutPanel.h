@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DeadlineTimer.h"
 #include "core/dialogs/Page.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -8,7 +9,7 @@
 // version, a link to the support page and three credit lines. Created with a
 // duration in milliseconds: 1 or more makes it a splash that reports its
 // closing once that time has passed. A press reports closing at any time.
-class AboutPanel : public Page, private juce::Timer
+class AboutPanel : public Page, private DeadlineTimer
 {
 public:
     explicit AboutPanel(int durationMs, const juce::String& version = "1.0.9");
@@ -30,11 +31,10 @@ public:
     static const char* const creditLines[3];
 
 private:
-    void timerCallback() override;
+    void deadlineReached() override;
     void reportClosing();
 
     bool closing = false;
-    double closesAt = 0.0; // a splash's end, in milliseconds
     juce::Image picture;
     juce::Label versionLabel;
     juce::HyperlinkButton link;

@@ -1,7 +1,5 @@
 #include "core/dialogs/WriteSnd.h"
 
-#include <cmath>
-
 #include "core/BankObjectStore.h"
 #include "core/MidiCntrState.h"
 #include "core/StoreCommand.h"
@@ -85,7 +83,7 @@ WriteSnd::WriteSnd(MidiCntrState& s, int m, int k, int ch, int /*value*/)
 
 WriteSnd::~WriteSnd()
 {
-    stopTimer();
+    stopDeadline();
     if (listening)
     {
         state.deviceModel().mailbox().removeChangeListener(this);
@@ -311,8 +309,7 @@ void WriteSnd::write()
     writtenName = StoreCommand::storedName(name);
     state.sendSysEx(StoreCommand::build(storeType(), destination, channel, name, state.getDeviceId()));
     setStatus(Phase::storing, "Storing " + quoted(writtenName) + " at " + juce::String(destination) + "...");
-    storeSentAt = juce::Time::getMillisecondCounterHiRes();
-    startTimer(readBackDelayMs);
+    startDeadline(readBackDelayMs);
 }
 
 void WriteSnd::sendStored()
@@ -354,19 +351,10 @@ void WriteSnd::startReadBack()
     transfer().startRead(objectKind(), destination);
 }
 
-void WriteSnd::timerCallback()
+void WriteSnd::deadlineReached()
 {
-    stopTimer();
     if (phase == Phase::storing)
     {
-        // A timer may fire early (its count can start before it was set):
-        // the instrument is given its full time to store before being asked.
-        const auto waited = juce::Time::getMillisecondCounterHiRes() - storeSentAt;
-        if (waited < readBackDelayMs)
-        {
-            startTimer(juce::jmax(1, static_cast<int>(std::ceil(readBackDelayMs - waited))));
-            return;
-        }
         startReadBack();
         return;
     }
@@ -381,7 +369,7 @@ void WriteSnd::timerCallback()
 
 void WriteSnd::requestSent()
 {
-    startTimer(noAnswerMs);
+    startDeadline(noAnswerMs);
 }
 
 bool WriteSnd::storeObject(int k, int id, const juce::MemoryBlock& name20, const juce::MemoryBlock& body)
@@ -425,7 +413,7 @@ void WriteSnd::objectRefused(int)
 
 void WriteSnd::readFinished()
 {
-    stopTimer();
+    stopDeadline();
     finishReadBack();
 }
 
@@ -468,7 +456,7 @@ void WriteSnd::pressButton(int id)
             write();
             break;
         case cancelButton:
-            stopTimer();
+            stopDeadline();
             if (phase == Phase::readingBack)
                 transfer().cancel();
             postRequest(PageRequest::close, kind, channel, destination);

@@ -2,6 +2,7 @@
 
 #include "core/ObjectTransfer.h"
 #include "core/dialogs/KeyPad.h"
+#include "core/DeadlineTimer.h"
 #include "core/dialogs/Page.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -35,7 +36,7 @@ class RenameCnt;
 // after a second press of WRITE.
 class WriteSnd : public Page,
                  public juce::ChangeListener,
-                 private juce::Timer,
+                 private DeadlineTimer,
                  private ObjectStore,
                  private ObjectTransfer::Listener
 {
@@ -123,7 +124,7 @@ private:
     void objectRefused(int reason) override;
     void readFinished() override;
 
-    void timerCallback() override;
+    void deadlineReached() override;
     ObjectTransfer transfer();
     ObjectBank& bank() const;
     int storeType() const;
@@ -150,7 +151,6 @@ private:
     Phase phase = Phase::choosing;
     juce::String status;
     int confirmedId = 0;
-    double storeSentAt = 0.0; // when the store command left, in milliseconds
     juce::String writtenName;
 
     enum class Outcome

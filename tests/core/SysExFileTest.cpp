@@ -1,4 +1,5 @@
 #include "core/SysExFile.h"
+#include "sim/SimProgramWire.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -6,8 +7,8 @@
 using namespace toren::test;
 
 // The exported file is checked by a reader written here from the message
-// layouts alone (info reply and data reply of the object protocol), not by
-// the product's parser.
+// layouts alone (info reply and data reply of the object protocol), with the
+// simulated instrument's own unpacking, not by the product's parser.
 namespace
 {
 std::vector<Bytes> splitMessages(const juce::MemoryBlock& file)
@@ -31,25 +32,6 @@ int number(const Bytes& m, size_t at, int groups) // 7-bit groups, low group fir
     for (int g = groups - 1; g >= 0; --g)
         v = v * 128 + m[at + (size_t)g];
     return v;
-}
-
-Bytes unpack7(const Bytes& packed)
-{
-    Bytes out;
-    unsigned bits = 0;
-    int count = 0;
-    for (auto b : packed)
-    {
-        bits |= static_cast<unsigned>(b & 0x7F) << count;
-        count += 7;
-        if (count >= 8)
-        {
-            out.push_back(static_cast<juce::uint8>(bits & 0xFF));
-            bits >>= 8;
-            count -= 8;
-        }
-    }
-    return out;
 }
 
 juce::MemoryBlock block(const Bytes& b)
@@ -110,7 +92,8 @@ TEST(SysExFile, WritesTheMessagesOfAReadInPiecesOfAtMost2048Bytes)
             EXPECT_EQ(number(piece, 12, 3), (int)data.size()) << "pieces follow each other";
             const int pieceSize = number(piece, 15, 3);
             EXPECT_LE(pieceSize, 2048);
-            auto unpacked = unpack7(Bytes(piece.begin() + 18, piece.end() - 3));
+            const Bytes packed(piece.begin() + 18, piece.end() - 3);
+            auto unpacked = SimProgramWire::unpack(packed.data(), packed.size());
             ASSERT_GE(unpacked.size(), (size_t)pieceSize);
             data.insert(data.end(), unpacked.begin(), unpacked.begin() + pieceSize);
         }

@@ -201,6 +201,19 @@ class Session:
         return tuple(int(rgb[i:i + 2], 16) for i in (0, 2, 4))
 
 
+def unpack7(data):
+    """8-bit bytes from the wire's 7-bit groups, least significant bits first."""
+    out, bits, count = [], 0, 0
+    for b in data:
+        bits |= (b & 0x7F) << count
+        count += 7
+        if count >= 8:
+            out.append(bits & 0xFF)
+            bits >>= 8
+            count -= 8
+    return out
+
+
 def wait_until(predicate, timeout, what="condition"):
     end = time.time() + timeout
     while time.time() < end:

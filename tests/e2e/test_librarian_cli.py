@@ -5,8 +5,12 @@ success. The exported file is read here from the message layouts alone."""
 import fcntl
 import os
 import subprocess
+import sys
 import tempfile
 import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+import harness  # noqa: E402
 
 BIN = os.environ.get("TOREN_BIN", "build/bin")
 
@@ -20,18 +24,6 @@ def run(home, *args):
 
 def number(m, at, groups):
     return sum(m[at + g] << (7 * g) for g in range(groups))
-
-
-def unpack(data):
-    out, bits, count = [], 0, 0
-    for b in data:
-        bits |= (b & 0x7F) << count
-        count += 7
-        if count >= 8:
-            out.append(bits & 0xFF)
-            bits >>= 8
-            count -= 8
-    return out
 
 
 def read_objects(path):
@@ -56,7 +48,7 @@ def read_objects(path):
             size = number(m, 15, 3)
             assert size <= 2048
             assert number(m, 12, 3) == len(objects[key][1]), "pieces follow each other"
-            objects[key][1].extend(unpack(m[18:-3])[:size])
+            objects[key][1].extend(harness.unpack7(m[18:-3])[:size])
     for key, (name, data, size) in objects.items():
         assert len(data) == size, key
     return objects

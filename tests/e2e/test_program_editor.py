@@ -54,21 +54,10 @@ def runs(lines, channel_status, address):
     return values
 
 
-def unpack(data):
-    out, bits, count = [], 0, 0
-    for b in data:
-        bits |= (b & 0x7F) << count
-        count += 7
-        if count >= 8:
-            out.append(bits & 0xFF)
-            bits >>= 8
-            count -= 8
-    return out
-
-
 def block_b_messages(lines, channel):
     head = "F0 07 41 01 00 02 00 00 %02X 05 00 03 " % channel
-    return [unpack([int(x, 16) for x in line[len(head):].split()][:-1]) for line in lines if line.startswith(head)]
+    return [harness.unpack7([int(x, 16) for x in line[len(head):].split()][:-1])
+            for line in lines if line.startswith(head)]
 
 
 def destination_row(program_id):
