@@ -14,12 +14,18 @@ juce::String FileMan::titleFor(Kind kind)
             return "Load Arrangements";
         case Kind::saveLibrary:
             return "Save Arrangements";
+        case Kind::exportObjects:
+            return "Export Objects";
+        case Kind::importObjects:
+            return "Import Objects";
     }
     return {};
 }
 
 juce::String FileMan::filterFor(Kind kind)
 {
+    if (kind == Kind::exportObjects || kind == Kind::importObjects)
+        return juce::String("*") + sysExExtension;
     const bool library = kind == Kind::loadLibrary || kind == Kind::saveLibrary;
     return juce::String("*") + (library ? libraryExtension : arrangementExtension);
 }
@@ -38,7 +44,8 @@ void FileMan::choose(Kind kind, const juce::String& defaultName, Done done)
         return;
     }
 
-    const bool saving = kind == Kind::saveArrangement || kind == Kind::saveLibrary;
+    const bool saving =
+        kind == Kind::saveArrangement || kind == Kind::saveLibrary || kind == Kind::exportObjects;
     auto start = defaultFolder();
     // A fresh account may have no documents folder yet: the chooser would
     // open somewhere unrelated and a save there could fail.

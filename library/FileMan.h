@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-// The file dialogs of the arrangement files: native choosers that start in
+// The file dialogs of the arrangement and .syx files: native choosers that start in
 // the user's documents folder and hand back the chosen file (or none).
 class FileMan
 {
@@ -15,11 +15,14 @@ public:
         loadArrangement,
         saveArrangement,
         loadLibrary,
-        saveLibrary
+        saveLibrary,
+        exportObjects,
+        importObjects
     };
 
     static constexpr const char* arrangementExtension = ".torenarr";
     static constexpr const char* libraryExtension = ".torenarrlib";
+    static constexpr const char* sysExExtension = ".syx";
 
     using Done = std::function<void(const juce::File& chosen)>;
 

@@ -19,12 +19,14 @@
 #include "core/dialogs/WriteSnd.h"
 #include "library/VinfoPclass.h"
 #include "model/ObjProgramEditClass.h"
+#include "model/ObjectKinds.h"
 #include "ui/ChMixerComp.h"
 #include "ui/PrgSelClass.h"
 #include "ui/Prg_Copy.h"
 #include "ui/ProgramComparePage.h"
 #include "ui/ProgramEdit.h"
 #include "ui/ProgramQB7Edit.h"
+#include "ui/SysExLibrarianPage.h"
 #include "ui/ValueEntryPage.h"
 #include "ui/iPrgSelClass.h"
 #include "ui/widgets/ArtworkStore.h"
@@ -138,6 +140,8 @@ void MainComp::registerPages()
                }});
     pages.add({PageCode::programCompare, Area::content, false, true, layerDialogs,
                [this] { return std::make_unique<ProgramComparePage>(state); }});
+    pages.add({PageCode::librarian, Area::content, false, true, layerDialogs,
+               [&s] { return std::make_unique<SysExLibrarianPage>(s); }});
     pages.add({PageCode::valuePopup, Area::window, false, false, layerDialogs + 1,
                [] { return std::make_unique<ValueEntryPage>(); }});
 
@@ -177,6 +181,21 @@ void MainComp::buildRoutes()
         {PageCode::programSelection, R::openInfo, [this](const R& r) { openParameterInfo(r.channel); }},
         {PageCode::programSelection, R::channelPanel,
          [this](const R&) { openChannelPanel(state.getCurrentChannel() - 1); }},
+        {PageCode::programSelection, R::compare,
+         [this](const R& r) { openProgramCompare(r.channel, r.value); }},
+        {PageCode::programSelection, R::exportObjects,
+         [this](const R& r)
+         {
+             auto* selection = getProgramSelection();
+             if (selection == nullptr)
+                 return;
+             const bool listed = r.extra == iPrgSelClass::exportListed;
+             const auto ids = listed ? selection->listedIds() : juce::Array<int>{r.value};
+             const auto what = listed ? "the " + juce::String(ids.size()) + " listed Programs"
+                                      : "Programs " + juce::String(r.value);
+             openLibrarian().exportObjects(toren::kind::program, ids, what);
+         }},
+        {PageCode::programSelection, R::importObjects, [this](const R&) { openLibrarian().chooseImport(); }},
 
         // The program editors.
         {PageCode::programEditor, R::close, [this](const R& r) { closeProgramEditor(r.channel); }},
@@ -212,6 +231,14 @@ void MainComp::buildRoutes()
          }},
         {PageCode::layerCopy, R::close, [this](const R&) { pages.close(PageCode::layerCopy); }},
         {PageCode::programCompare, R::close, [this](const R&) { pages.close(PageCode::programCompare); }},
+        {PageCode::librarian, R::close, [this](const R&) { pages.close(PageCode::librarian); }},
+        {PageCode::librarian, R::banksChanged,
+         [this](const R&)
+         {
+             if (auto* selection = getProgramSelection())
+                 selection->relist();
+             refreshFromModel();
+         }},
         // The arpeggiator editor is not part of this window yet: ARP is heard
         // and nothing opens.
         {PageCode::programEditor, R::openArpEditor, [](const R&) {}},
@@ -574,12 +601,23 @@ void MainComp::openProgramCompare(int channel, int programId)
     pages.show(PageCode::programCompare, {programId, PageRequest::program, juce::jlimit(0, 15, channel)});
 }
 
+SysExLibrarianPage& MainComp::openLibrarian(int kind)
+{
+    if (auto* open = pages.get<SysExLibrarianPage>(PageCode::librarian))
+        return *open;
+    return dynamic_cast<SysExLibrarianPage&>(pages.show(PageCode::librarian, {0, kind, 0}));
+}
+
 void MainComp::hideAllPages()
 {
     pages.hideExclusive();
     pages.close(PageCode::parameterInfo);
     pages.close(PageCode::layerCopy);
     pages.close(PageCode::programCompare);
+    // An import runs to its end and its report stays up.
+    if (auto* librarian = pages.get<SysExLibrarianPage>(PageCode::librarian);
+        librarian != nullptr && !librarian->isImporting())
+        pages.close(PageCode::librarian);
     if (keyboardPanel != nullptr)
         keyboardPanel->setVisible(false);
     session.keyboardPanelVisible = false;
@@ -817,6 +855,8 @@ void MainComp::handleTab(int code)
             menu.addItem(1, "Load Arrangement");
             menu.addItem(2, "Save " + processor.getProgramName(processor.getCurrentProgram()).trimEnd());
             menu.addItem(4, "Compare Programs");
+            menu.addItem(5, "Export Objects...");
+            menu.addItem(6, "Import Objects...");
             menu.addSeparator();
             menu.addItem(3, "About");
             menu.addItem(10, "Quit");
@@ -865,6 +905,12 @@ void MainComp::handleMainMenu(int item)
             break;
         case 4:
             openProgramCompare(state.getCurrentChannel() - 1, 0);
+            break;
+        case 5:
+            openLibrarian();
+            break;
+        case 6:
+            openLibrarian().chooseImport();
             break;
         case 10:
             quitApplication();

@@ -24,6 +24,7 @@ class AboutPanel;
 class MIDI_scan;
 class MIDI_Setup;
 class RecTrn;
+class SysExLibrarianPage;
 class UpdHostCont;
 class ChMixerComp;
 class iPrgSelClass;
@@ -79,6 +80,8 @@ public:
     void hideAllPages();
     // The channel's program against a stored one (0: the user picks it).
     void openProgramCompare(int channel0to15, int programId);
+    // Export and import of .syx files (kept open when it is already).
+    SysExLibrarianPage& openLibrarian(int kind = 0);
     void returnToPage(int pageCode);
     void setMode(int mode);
     int getModeShown() const { return modeShown; }

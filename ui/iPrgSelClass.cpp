@@ -6,6 +6,7 @@
 #include "model/ObjProgramBankClass.h"
 #include "model/ObjectBank.h"
 #include "model/ProgramLayout.h"
+#include "model/ProgramSearch.h"
 #include "ui/widgets/EventWord.h"
 #include "ui/widgets/FeelAndLook.h"
 #include "ui/widgets/InputFeel.h"
@@ -19,6 +20,10 @@ namespace
 constexpr int gridX = 10, gridY = 10, gridWidth = 356;
 constexpr int categoryX = 388, categoryWidth = 132, categoryHeight = 34, categoryPitch = 140;
 constexpr int categoryRows[] = {260, 310, 360, 410, 460, 510};
+// Under the list, in the room its frame leaves above the page's bottom edge.
+constexpr int searchY = 628, searchHeight = 30;
+// The librarian's actions: a row of their own under the categories.
+constexpr int libraryX = categoryX, libraryY = 590;
 } // namespace
 
 iPrgSelClass::iPrgSelClass(MidiCntrState& s) : Page(PageCode::programSelection), state(s)
@@ -69,6 +74,27 @@ iPrgSelClass::iPrgSelClass(MidiCntrState& s) : Page(PageCode::programSelection),
     addButton("FAVORITES", actionFavorites, 9, 14.0f, {840, 110, 120, 34});
     addButton("PARAMETERS", actionParameters, 9, 14.0f, {840, 154, 120, 34});
     addButton("CLOSE", actionClose, 9, 14.0f, {840, 198, 120, 34})->setVisible(false);
+    addButton("COMPARE", actionCompare, 9, 13.0f, {libraryX, libraryY, categoryWidth, categoryHeight});
+    addButton("EXPORT", actionExport, 9, 13.0f,
+              {libraryX + categoryPitch, libraryY, categoryWidth, categoryHeight});
+    addButton("IMPORT", actionImport, 9, 13.0f,
+              {libraryX + 2 * categoryPitch, libraryY, categoryWidth, categoryHeight});
+
+    search.setFont(TorenLookAndFeel::arial(15.0f));
+    search.setTextToShowWhenEmpty("Search by name", juce::Colour(0xFF8A8A8A));
+    search.setIndents(8, 7);
+    search.setSelectAllWhenFocused(true);
+    search.onTextChange = [this] { applySearch(); };
+    search.onEscapeKey = [this] { searchEscape(); };
+    search.onReturnKey = [this] { searchReturn(); };
+    addAndMakeVisible(search);
+
+    menuLook.useBlackMenus();
+    showMenu = [this](juce::PopupMenu menu, juce::Component& target, std::function<void(int)> done)
+    {
+        menu.setLookAndFeel(&menuLook);
+        menu.showMenuAsync(juce::PopupMenu::Options().withTargetComponent(&target), std::move(done));
+    };
 
     for (auto* b : bankRow)
         b->hasLamp = true;
@@ -99,6 +125,7 @@ void iPrgSelClass::resized()
 {
     grid->place(gridY, gridWidth, getHeight() - 2 * gridY - 62);
     grid->moveBy(gridX, 0);
+    search.setBounds(gridX, searchY, gridWidth, searchHeight);
 }
 
 void iPrgSelClass::paint(juce::Graphics& g)
@@ -110,6 +137,7 @@ void iPrgSelClass::paint(juce::Graphics& g)
     g.setFont(TorenLookAndFeel::arial(13.0f));
     g.drawText("BANK", categoryX, 180, 200, 16, juce::Justification::centredLeft);
     g.drawText("CATEGORY", categoryX, 240, 200, 16, juce::Justification::centredLeft);
+    g.drawText("LIBRARY", libraryX, libraryY - 20, 200, 16, juce::Justification::centredLeft);
 }
 
 // ---- Showing ------------------------------------------------------------------------
@@ -119,6 +147,9 @@ void iPrgSelClass::pageShown(const Args& args)
     const int programId = args.value;
     channel = juce::jlimit(0, 15, args.index);
     grid->setIds(channel, selectionKind);
+    // Like the filters, the search starts afresh, so that the channel's
+    // program is in the list to be preselected.
+    search.setText({}, false);
     setFilter(0, filterAll);
     lightRadio(bankRow, bankRow[2]);
     lightRadio(categoryRow, nullptr);
@@ -138,18 +169,71 @@ void iPrgSelClass::setFilter(int argument, int mode)
 {
     filterMode = mode;
     filterArgument = argument;
-    switch (mode)
+    const auto& bank = state.deviceModel().programBank().bank();
+    const auto listed = mode == filterBank       ? bank.listIds(1, argument)
+                        : mode == filterCategory ? bank.listIds(2, argument)
+                                                 : bank.listIds(4, 0);
+    grid->setItems(ProgramSearch(search.getText()).filter(bank, listed));
+}
+
+void iPrgSelClass::setSearchText(const juce::String& text)
+{
+    search.setText(text, false);
+    applySearch();
+}
+
+void iPrgSelClass::applySearch()
+{
+    // The highlight stays on its program while that program is still listed;
+    // keeping it is not a pick.
+    const int highlighted = highlightedProgram();
+    setFilter(filterArgument, filterMode);
+    if (highlighted > 0)
     {
-        case filterBank:
-            grid->setRows(argument, 1);
-            break;
-        case filterCategory:
-            grid->setRows(argument, 2);
-            break;
-        default:
-            grid->setRows(0, 4);
-            break;
+        grid->selectValue(highlighted, false);
+        grid->eventQueue.clearQuick();
     }
+}
+
+void iPrgSelClass::relist()
+{
+    applySearch();
+}
+
+void iPrgSelClass::searchEscape()
+{
+    // A second Esc, on the empty field, hands the keys back to the list.
+    if (search.isEmpty())
+    {
+        grid->grabKeyboardFocus();
+        return;
+    }
+    setSearchText({});
+}
+
+void iPrgSelClass::searchReturn()
+{
+    if (grid->getRows() <= 0)
+        return;
+    if (grid->getSelectedRow() < 0)
+    {
+        grid->selectIndex(0);
+        grid->eventQueue.clearQuick();
+    }
+    post(PageRequest::pick, grid->getSelectedValue());
+}
+
+juce::Array<int> iPrgSelClass::listedIds() const
+{
+    juce::Array<int> ids;
+    for (int row = 0; row < grid->getRows(); ++row)
+        ids.add(grid->itemAt(row));
+    return ids;
+}
+
+int iPrgSelClass::highlightedProgram() const
+{
+    return grid->getSelectedRow() >= 0 ? grid->getSelectedValue() : 0;
 }
 
 void iPrgSelClass::programChanged(int channel0, int programId)
@@ -246,6 +330,7 @@ void iPrgSelClass::enterTyped()
         return;
     }
     typed = wanted;
+    search.setText({}, false);
     setFilter(0, filterAll);
     lightRadio(bankRow, bankRow[2]);
     lightRadio(categoryRow, nullptr);
@@ -265,6 +350,9 @@ void iPrgSelClass::enterTyped()
 
 bool iPrgSelClass::handleKey(const juce::KeyPress& key)
 {
+    // The keys belong to the text being typed.
+    if (search.hasKeyboardFocus(true))
+        return false;
     if (const int digit = InputFeel::digitOf(key); digit >= 0)
     {
         typeDigit(digit);
@@ -361,7 +449,41 @@ void iPrgSelClass::pressButton(StsBut& b)
         post(PageRequest::close, 0);
     else if (id == actionParameters)
         post(PageRequest::channelPanel, state.getHostParameter(HostParameterTable::programIndex(channel)));
+    else if (id == actionCompare)
+    {
+        // The highlighted program against the channel's program as edited;
+        // with nothing highlighted the compare page asks for one.
+        post(PageRequest::compare, highlightedProgram());
+    }
+    else if (id == actionExport)
+        chooseExport(b);
+    else if (id == actionImport)
+        post(PageRequest::importObjects, 0);
     // FAVORITES opens the favourites panel, which is still to come.
+}
+
+void iPrgSelClass::chooseExport(StsBut& button)
+{
+    const int highlighted = highlightedProgram();
+    const int listed = grid->getRows();
+    const auto& bank = state.deviceModel().programBank().bank();
+    juce::PopupMenu menu;
+    menu.addItem(exportHighlighted,
+                 highlighted > 0
+                     ? "Export Program " + juce::String(highlighted) + " " + bank.name(highlighted).trimEnd()
+                     : juce::String("Export Program (highlight one in the list)"),
+                 highlighted > 0);
+    menu.addItem(exportListed,
+                 "Export the " + juce::String(listed) +
+                     (listed == 1 ? " Listed Program" : " Listed Programs"),
+                 listed > 0);
+    juce::Component::SafePointer<iPrgSelClass> safe(this);
+    showMenu(menu, button,
+             [safe, highlighted](int item)
+             {
+                 if (safe != nullptr && (item == exportHighlighted || item == exportListed))
+                     safe->post(PageRequest::exportObjects, highlighted, item);
+             });
 }
 
 void iPrgSelClass::changeListenerCallback(juce::ChangeBroadcaster* source)

@@ -2,8 +2,11 @@
 
 #include "core/dialogs/Page.h"
 
+#include "ui/widgets/TorenLookAndFeel.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +20,12 @@ class LCD_Comp;
 // display of the channel's program, and the actions that open the editors
 // and panels. A pick is posted to the main component (request 7 or 14),
 // which makes the program the channel's program.
+//
+// The search field under the list narrows whatever the bank or category
+// filter lists to the programs whose names hold what is typed (ProgramSearch)
+// as it is typed; Esc in the field empties it, Enter picks the highlighted
+// row (the first when none is). While the field has the keyboard focus the
+// page's keys (digits, list keys) are left to the text.
 class iPrgSelClass : public Page, public juce::ChangeListener
 {
 public:
@@ -34,7 +43,10 @@ public:
         actionInfo,
         actionClose,
         actionFavorites,
-        actionParameters
+        actionParameters,
+        actionCompare,
+        actionExport,
+        actionImport
     };
 
     explicit iPrgSelClass(MidiCntrState& state);
@@ -49,6 +61,17 @@ public:
     void parameterChanged(int index, int value) override;
 
     void setFilter(int argument, int mode);
+    // What the search field holds; setting it narrows the list at once.
+    void setSearchText(const juce::String& text);
+    juce::String getSearchText() const { return search.getText(); }
+    juce::TextEditor& getSearchField() { return search; }
+    // The program IDs the list shows now, in its order.
+    juce::Array<int> listedIds() const;
+    // The highlighted row's program, or 0.
+    int highlightedProgram() const;
+    // Fills the list again after the bank changed underneath (an import),
+    // keeping the filters, the search and the highlight without a pick.
+    void relist();
     void programChanged(int channel0to15, int programId);
     void reselect(int programId);
 
@@ -61,6 +84,17 @@ public:
 
     // A press of a keypad, bank, category or action button (by identifier).
     void pressButton(StsBut& button);
+
+    // EXPORT offers the highlighted program or every listed one; how its
+    // menu shows (tests answer in place of the user): `done` gets the chosen
+    // item or 0.
+    enum ExportChoice
+    {
+        exportHighlighted = 1,
+        exportListed = 2
+    };
+    std::function<void(juce::PopupMenu menu, juce::Component& target, std::function<void(int)> done)>
+        showMenu;
 
     void paint(juce::Graphics& g) override;
     void resized() override;
@@ -76,6 +110,10 @@ private:
     void step(int delta);
     void lightRadio(std::vector<StsBut*>& row, StsBut* lit);
     void refreshDisplay();
+    void applySearch();
+    void searchEscape();
+    void searchReturn();
+    void chooseExport(StsBut& button);
     bool channelProgramExists() const;
     StsBut* addButton(const juce::String& caption, int id, int style, float fontSize,
                       juce::Rectangle<int> bounds);
@@ -85,6 +123,8 @@ private:
     std::unique_ptr<LCD_Comp> display;
     std::vector<std::unique_ptr<StsBut>> buttons;
     std::vector<StsBut*> bankRow, categoryRow;
+    juce::TextEditor search;
+    TorenLookAndFeel menuLook;
     int channel = 0;
     int filterMode = filterAll;
     int filterArgument = 0;

@@ -45,7 +45,16 @@ struct PageRequest
 
         // The arpeggiator editor: kind = its context (ArpContext), channel =
         // the channel (context 1) or the zone (context 13).
-        openArpEditor = 9008
+        openArpEditor = 9008,
+
+        // The librarian: compare a program (value) with the channel's; export
+        // the highlighted program (value) or the listed ones (extra = the
+        // choice of program selection's EXPORT menu); import a file.
+        compare = 9020,
+        exportObjects = 9021,
+        importObjects = 9022,
+        // The librarian page changed the banks (an import): lists re-read them.
+        banksChanged = 9023
     };
 
     // Selection kinds: which selector or list a request is about. 103 to 164
