@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace
@@ -75,11 +76,17 @@ int main()
             hostBank.overwriteFromStart(normal.getData(), normal.getSize());
         });
     const double after = residentMegabytes();
+    // What the allocator keeps cached for later requests is not held by the
+    // editor: shown apart.
+    malloc_trim(0);
+    const double trimmed = residentMegabytes();
 
     std::printf("Oversized blocks: 20 dumps of 15 MB (%d taken), a 100 MB host chunk, then a normal one\n",
                 taken);
     bench::printRow("feeding them", seconds);
-    std::printf("  resident before %8.1f MB, after %8.1f MB, ratio %.2f\n", before, after, after / before);
+    std::printf("  resident before %8.1f MB, after %8.1f MB (ratio %.2f), after the allocator's trim %8.1f MB "
+                "(ratio %.2f)\n",
+                before, after, after / before, trimmed, trimmed / before);
     bench::keep(static_cast<long long>(hostBank.bankData().getSize()));
     return 0;
 }
