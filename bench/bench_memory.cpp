@@ -84,9 +84,10 @@ int main()
     std::printf("Oversized blocks: 20 dumps of 15 MB (%d taken), a 100 MB host chunk, then a normal one\n",
                 taken);
     bench::printRow("feeding them", seconds);
-    std::printf("  resident before %8.1f MB, after %8.1f MB (ratio %.2f), after the allocator's trim %8.1f MB "
-                "(ratio %.2f)\n",
-                before, after, after / before, trimmed, trimmed / before);
+    std::printf(
+        "  resident before %8.1f MB, after %8.1f MB (ratio %.2f), after the allocator's trim %8.1f MB "
+        "(ratio %.2f)\n",
+        before, after, after / before, trimmed, trimmed / before);
     bench::keep(static_cast<long long>(hostBank.bankData().getSize()));
     return 0;
 }

@@ -111,7 +111,7 @@ void UnusableFilesPanel::paint(juce::Graphics& g)
         g.setColour(rows[static_cast<size_t>(i)].outcome.isEmpty() ? juce::Colour(0xffffb040)
                                                                    : juce::Colours::white);
         g.drawFittedText(rowText(i), box.getX() + 20, y + 4, box.getWidth() - 180, rowHeight - 8,
-                         juce::Justification::centredLeft, 2);
+                         juce::Justification::centredLeft, 2, 1.0f);
     }
 
     g.setColour(juce::Colour(0xffcccccc));
