@@ -14,6 +14,7 @@
 #include "core/dialogs/MIDI_Setup.h"
 #include "core/dialogs/MIDI_scan.h"
 #include "core/dialogs/RecTrn.h"
+#include "core/dialogs/UnusableFilesPanel.h"
 #include "core/dialogs/UpdHostCont.h"
 #include "model/UserFiles.h"
 #include "core/dialogs/WriteSnd.h"
@@ -88,6 +89,13 @@ MainComp::MainComp(EditorHost& h)
         showAbout(true, splashMs);
         session.splashShown = true;
     }
+    // Files the user's objects may still be in are never passed over in
+    // silence: what stands in for them, and the choice to start afresh.
+    if (!session.unusableFilesShown && !state.deviceModel().unusableFiles().empty())
+    {
+        session.unusableFilesShown = true;
+        pages.show(PageCode::unusableFiles);
+    }
     refreshFromModel();
     layoutFrame();
 
@@ -156,6 +164,9 @@ void MainComp::registerPages()
                    const int current = processor.getCurrentProgram();
                    return std::make_unique<UpdHostCont>(
                        current + 1, processor.getProgramName(current).trimEnd(), getWidth(), getHeight());
+               }});
+    pages.add({PageCode::unusableFiles, Area::window, false, true, layerDialogs, [this] {
+                   return std::make_unique<UnusableFilesPanel>(state.deviceModel(), getWidth(), getHeight());
                }});
     pages.add({PageCode::connectionPanel, Area::own, false, true, layerConnection,
                [this] { return std::make_unique<MIDI_scan>(state); }});
@@ -283,6 +294,7 @@ void MainComp::buildRoutes()
         {PageCode::midiPage, anyCode, [this](const R& r) { handleMidiPageAction(r); }},
         {PageCode::transferDialog, R::transferClosed, [this](const R&) { closeTransferDialog(); }},
         {PageCode::about, R::aboutClosed, [this](const R&) { showAbout(false); }},
+        {PageCode::unusableFiles, R::close, [this](const R&) { pages.close(PageCode::unusableFiles); }},
         {PageCode::connectionPanel, R::scanEnded, [this](const R&) { closeConnectionPanel(); }},
         {PageCode::hostSlot, R::hostSlotConfirmed,
          [this](const R&)
@@ -1149,9 +1161,17 @@ void MainComp::handleCentralEvent(const CentralEvent& event, bool& reread)
                       UserFiles::libraryFolder().getFullPathName() + " writable; it is tried again at quit.");
             break;
         case Kind::dumpRejected:
-            setStatus("The instrument sent channel " + juce::String(event.channel) +
-                      "'s program data cut short or too long: it was not taken, and the editor shows what it "
-                      "had. Open the editor again to ask once more.");
+            if (event.data1 == 2)
+                setStatus(
+                    "The instrument sent channel " + juce::String(event.channel) +
+                    "'s program data cut short or too long: it was not taken, and the editor shows what it "
+                    "had. Open the editor again to ask once more.");
+            else
+                setStatus(
+                    juce::String(event.data1 == 4 ? "The instrument sent master settings"
+                                                  : "The instrument sent multi data") +
+                    " far larger than the editor can use: they were not taken, and the editor keeps what it "
+                    "had. Check the MIDI connection for a device that garbles SysEx.");
             break;
         default:
             // Pitch bend and the modulation wheel move the keyboard panel's

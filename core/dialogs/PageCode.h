@@ -38,6 +38,7 @@ enum : int
     valuePopup = 2009,
     libraryWindow = 2010,
     programCompare = 2011,
-    librarian = 2012
+    unusableFiles = 2012,
+    librarian = 2013
 };
 } // namespace PageCode

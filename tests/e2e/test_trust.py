@@ -115,6 +115,30 @@ class Trust(unittest.TestCase):
             self.assertIn(b"User 138 %d" % (earlier - 1 if (earlier - 1) % 7 != 3 else earlier - 2),
                           open(bank, "rb").read())
 
+    def test_a_bank_file_without_a_bank_is_reported_and_started_afresh_by_choice(self):
+        session = harness.Session(BIN, "damaged")
+        os.makedirs(session.library_file(""))
+        zeros = b"\0" * 40000
+        for name in ("TRN_Program_Data.dat", "TRN_KeyMap_Data.dat"):
+            with open(session.library_file(name), "wb") as f:
+                f.write(zeros)
+        with session as s:
+            harness.wait_until(lambda: IDENTIFIED in s.sim_received(), 20, "identification")
+            s.wait_for_splash()
+            # One row per file in the order of the kinds: key maps, then programs.
+            s.screenshot("unusable-files")
+            panel = (182, 264, 660, 240)
+            s.click_and_wait(764, 388, panel, "the program row to change")  # START AFRESH, second row
+            s.screenshot("unusable-files-afresh")
+            with open(s.library_file("TRN_Program_Data.dat.damaged"), "rb") as f:
+                self.assertEqual(f.read(), zeros, "moved aside, never deleted")
+            with open(s.library_file("TRN_Program_Data.dat"), "rb") as f:
+                self.assertTrue(f.read(10) == b"Prog*Bank>", "the bank is saved in its place")
+            s.click_and_wait(764, 478, panel, "the panel to close")  # KEEP FILES
+            self.assertEqual(s.stop_app(signal.SIGTERM), 0)
+        with open(session.library_file("TRN_KeyMap_Data.dat"), "rb") as f:
+            self.assertEqual(f.read(), zeros, "kept as it was")
+
 
 if __name__ == "__main__":
     unittest.main()
