@@ -21,6 +21,7 @@ BIN = os.environ.get("TOREN_BIN", "build/bin")
 CX, CY = 16, 64  # the content area's origin in the window
 PROGRAM_TAB = (114, 34)
 PROGRAM_LIST = (CX + 10 + 50, CY + 10 + 40, 100, 20)
+WHOLE_LIST = (CX + 10, CY + 10, 356, 600)
 SEARCH_FIELD = (CX + 10 + 178, CY + 628 + 15)
 FIRST_ROW = (CX + 10 + 100, CY + 10 + 17)
 MAIN_MENU = (41, 36)
@@ -165,10 +166,10 @@ class Librarian(unittest.TestCase):
             harness.wait_until(lambda: program_select(1, other) in s.sim_received(), 10, "the first pick")
             before = len(s.sim_received())
 
-            list_before = s.region(PROGRAM_LIST)
+            list_before = s.region(WHOLE_LIST)
             s.click(*SEARCH_FIELD)
             s.xdotool("type", "--delay", "120", "gra")
-            s.wait_for_change(PROGRAM_LIST, list_before, "the list narrowed")
+            s.wait_for_change(WHOLE_LIST, list_before, "the list narrowed")
             time.sleep(0.5)
             s.screenshot("search-gra")
             self.assertEqual(s.sim_received()[before:], [], "typing a search sends nothing")
@@ -189,13 +190,17 @@ class Librarian(unittest.TestCase):
                 s.xdotool("key", "Down")
                 s.xdotool("key", "Return")
                 harness.wait_until(next_pick, 10, "row %d picked" % (len(picked) + 1))
-            # Past the last row nothing more is listed: the last is picked again,
-            # which changes nothing.
+            self.assertEqual(sorted(picked), wanted)
+            # Past the last row nothing more is listed: Down stays on the last
+            # row, whose program is picked again if anything.
             s.xdotool("key", "Down")
             s.xdotool("key", "Return")
             time.sleep(1.0)
-            self.assertFalse(next_pick(), "a row beyond the programs with \"gra\"")
-            self.assertEqual(sorted(picked), wanted)
+            last = picked[-1]
+            while next_pick():
+                pass
+            self.assertEqual(set(picked[len(wanted):]) - {last}, set(), "a row beyond the programs with \"gra\"")
+            picked = picked[:len(wanted)]
             self.assertEqual(len(picked), len(set(picked)), "no program twice")
 
             # Esc in the field empties it: the whole list is back.
@@ -216,8 +221,12 @@ class Librarian(unittest.TestCase):
                 return os.path.exists(bank_a) and b"User 138 1040" in open(bank_a, "rb").read()
             harness.wait_until(received, 60, "programs 1024-1040 received and saved")
             time.sleep(0.5)
-            a.click(735, 355)  # OK on the result
+            a.click(735, 395)  # OK on the result
             time.sleep(0.8)
+            a.xdotool("key", "Escape")  # the receive dialog's CLOSE
+            time.sleep(0.5)
+            a.xdotool("key", "Escape")  # the MIDI page
+            time.sleep(0.5)
 
             title = a.region(LIBRARIAN_TITLE)
             menu_item(a, 4)  # "Export Objects..."
@@ -236,7 +245,10 @@ class Librarian(unittest.TestCase):
             records_a = bank_records(bank_a, ids)
 
         objects = read_syx(syx)
-        received_ids = [i for i in ids if i != 1025]  # the instrument has no 1025
+        # The instrument leaves a few slots of the range empty: those are not
+        # in the bank, so not in the file.
+        received_ids = [i for i in ids if records_a[i] and b"User 138 %d" % i in records_a[i]]
+        self.assertGreater(len(received_ids), 10)
         self.assertEqual([(k, i) for k, i, n, d in objects], [(138, i) for i in received_ids])
         for k, i, name, data in objects:
             self.assertEqual(name, ("User 138 %d" % i).ljust(20))

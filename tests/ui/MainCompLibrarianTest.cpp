@@ -125,9 +125,8 @@ TEST_F(LibrarianRoutes, AnImportShowsInTheListAtOnce)
     EXPECT_EQ(listed[0], 1030);
     EXPECT_TRUE(e->sent().empty()) << "importing sends the instrument nothing";
 
-    // CLOSE takes the page away; program selection is still there.
-    click(*dynamic_cast<StsBut*>(findControlById(*librarian(), SysExLibrarianPage::closeButton)));
-    runPosted();
-    EXPECT_EQ(librarian(), nullptr);
+    // Esc (the page's CLOSE) takes the page away; program selection is still there.
+    EXPECT_TRUE(librarian()->dismiss());
+    EXPECT_TRUE(waitFor([&] { return librarian() == nullptr; }));
     EXPECT_TRUE(selection->isShown());
 }

@@ -186,7 +186,9 @@ TEST_F(LibrarianPage, ImportFailuresSayWhatToDo)
         SCOPED_TRACE(c.name);
         answer = folder.getChildFile(c.name);
         if (c.content != nullptr)
+        {
             ASSERT_TRUE(answer.replaceWithText(c.content));
+        }
         page->chooseImport();
         waitForReport();
         const auto report = page->getReport();
