@@ -136,8 +136,8 @@ class Trust(unittest.TestCase):
                 self.assertTrue(f.read(10) == b"Prog*Bank>", "the bank is saved in its place")
             s.click_and_wait(764, 478, panel, "the panel to close")  # KEEP FILES
             self.assertEqual(s.stop_app(signal.SIGTERM), 0)
-        with open(session.library_file("TRN_KeyMap_Data.dat"), "rb") as f:
-            self.assertEqual(f.read(), zeros, "kept as it was")
+            with open(s.library_file("TRN_KeyMap_Data.dat"), "rb") as f:
+                self.assertEqual(f.read(), zeros, "kept as it was")
 
     def test_a_full_disk_during_a_receive_is_shown_and_the_old_files_stay(self):
         session = harness.Session(BIN, "fulldisk", sim_args=["--user-objects", "138:1024-1030"])
