@@ -35,6 +35,15 @@ def asked_info_ids(session):
     return ids
 
 
+def window_named(session, title, timeout=20):
+    """Waits for a window whose title holds `title` (a message box) and gives its id."""
+    def found():
+        out = session.xdotool("search", "--name", title).stdout.split()
+        return out[0] if out else None
+    harness.wait_until(found, timeout, "a window named " + title)
+    return found()
+
+
 class Trust(unittest.TestCase):
     def test_a_second_start_on_the_same_files_says_so_and_writes_nothing(self):
         with harness.Session(BIN, "instance") as s:
@@ -46,12 +55,9 @@ class Trust(unittest.TestCase):
             second = subprocess.Popen([os.path.join(BIN, "Toren"), "--midi-socket", s.socket], env=env,
                                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
             try:
-                def message():
-                    out = s.xdotool("search", "--name", "already running").stdout.split()
-                    return out[0] if out else None
-                harness.wait_until(message, 20, "the message of the second start")
+                message = window_named(s, "already running")
                 s.screenshot("second-start")
-                s.xdotool("windowfocus", "--sync", message())
+                s.xdotool("windowfocus", "--sync", message)
                 s.xdotool("key", "Return")
                 self.assertEqual(second.wait(20), 0)
                 self.assertIn("already running", second.stderr.read())
@@ -72,10 +78,7 @@ class Trust(unittest.TestCase):
             os.makedirs(os.path.join(settings, "keep"))
             s.click(977, 15)  # the close zone of the window buttons
 
-            def message():
-                out = s.xdotool("search", "--name", "Could not save").stdout.split()
-                return out[0] if out else None
-            harness.wait_until(message, 20, "the message about the failed save")
+            window_named(s, "Could not save")
             s.screenshot("quit-failed")
             self.assertIsNone(s.app.poll(), "it asks before quitting")
             # A signal quits without asking.
@@ -176,10 +179,7 @@ class Trust(unittest.TestCase):
                 s.click_and_wait(710, 255, (400, 170, 440, 240), "the receive dialog to close")  # CLOSE
                 s.click(977, 15)
 
-                def message():
-                    out = s.xdotool("search", "--name", "Could not save").stdout.split()
-                    return out[0] if out else None
-                harness.wait_until(message, 20, "the message about the failed save")
+                window_named(s, "Could not save")
                 s.screenshot("fulldisk-quit")
                 self.assertIsNone(s.app.poll(), "it asks before quitting")
                 self.assertEqual(s.stop_app(signal.SIGTERM), 0)
@@ -209,10 +209,7 @@ class Trust(unittest.TestCase):
                 s.screenshot("readonly-running")
                 s.click(977, 15)  # the close zone of the window buttons
 
-                def message():
-                    out = s.xdotool("search", "--name", "Could not save").stdout.split()
-                    return out[0] if out else None
-                harness.wait_until(message, 20, "the message about the failed save")
+                window_named(s, "Could not save")
                 s.screenshot("readonly-quit")
                 self.assertIsNone(s.app.poll(), "it asks before quitting")
                 self.assertEqual(s.stop_app(signal.SIGTERM), 0)
