@@ -4,6 +4,7 @@
 #include "core/EditorHost.h"
 #include "core/HandlerComp.h"
 #include "core/HostParameterTable.h"
+#include "core/InterfaceZoom.h"
 #include "core/MidiCntrState.h"
 #include "core/ThreadCheck.h"
 #include "core/UiSession.h"
@@ -79,6 +80,10 @@ MainComp::MainComp(EditorHost& h)
     // Keys reach the pages through here (keyPressed), also when the click
     // that came before landed on a control that takes no focus.
     setWantsKeyboardFocus(true);
+
+    zoomPercent = InterfaceZoom::fromSetting(state.settings().getInt(SettingsList::Entry::zoom));
+    if (zoomPercent != InterfaceZoom::normal)
+        applyInterfaceZoom();
 
     state.requestIdentity();
     ready = true;
@@ -869,6 +874,12 @@ void MainComp::handleTab(int code)
             menu.addItem(4, "Compare Programs");
             menu.addItem(5, "Export Objects...");
             menu.addItem(6, "Import Objects...");
+            juce::PopupMenu zoom;
+            for (size_t i = 0; i < InterfaceZoom::steps.size(); ++i)
+                zoom.addItem(zoomMenuBase + static_cast<int>(i),
+                             InterfaceZoom::label(InterfaceZoom::steps[i]), true,
+                             InterfaceZoom::steps[i] == zoomPercent);
+            menu.addSubMenu("Zoom", zoom);
             menu.addSeparator();
             menu.addItem(3, "About");
             menu.addItem(10, "Quit");
@@ -928,8 +939,36 @@ void MainComp::handleMainMenu(int item)
             quitApplication();
             break;
         default:
+            if (item >= zoomMenuBase && item < zoomMenuBase + static_cast<int>(InterfaceZoom::steps.size()))
+                setInterfaceZoom(InterfaceZoom::steps[static_cast<size_t>(item - zoomMenuBase)]);
             break;
     }
+}
+
+void MainComp::setInterfaceZoom(int percent)
+{
+    zoomPercent = InterfaceZoom::fromSetting(percent);
+    state.settings().setInt(SettingsList::Entry::zoom, zoomPercent);
+    applyInterfaceZoom();
+}
+
+void MainComp::setScaleFactor(float newScale)
+{
+    hostScale = newScale > 0.0f ? newScale : 1.0f;
+    applyInterfaceZoom();
+}
+
+void MainComp::applyInterfaceZoom()
+{
+    const float zoom = InterfaceZoom::scaleOf(zoomPercent);
+    // Drawn at the new size rather than stretched: pictures and text stay
+    // crisp. The window of the application follows the desktop's scale, and
+    // its minimum size is in the same logical pixels, so it never shrinks
+    // below the interface.
+    if (juce::JUCEApplicationBase::isStandaloneApp())
+        juce::Desktop::getInstance().setGlobalScaleFactor(zoom);
+    else
+        juce::AudioProcessorEditor::setScaleFactor(hostScale * zoom);
 }
 
 void MainComp::handleArrangementMenu(int item)
