@@ -181,6 +181,12 @@ void MainComp::buildRoutes()
         {PageCode::programSelection, R::switchMode, [this](const R&) { setMode(2); }},
         {PageCode::programSelection, R::openEditor, [this](const R& r) { openProgramEditor(r.channel); }},
         {PageCode::programSelection, R::openInfo, [this](const R& r) { openParameterInfo(r.channel); }},
+        {PageCode::programSelection, R::valuePopup,
+         [this](const R&)
+         {
+             if (auto* selection = getProgramSelection())
+                 openValuePanel(selection->getValueListCell());
+         }},
         {PageCode::programSelection, R::channelPanel,
          [this](const R&) { openChannelPanel(state.getCurrentChannel() - 1); }},
 

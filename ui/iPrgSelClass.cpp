@@ -6,6 +6,7 @@
 #include "model/ObjProgramBankClass.h"
 #include "model/ObjectBank.h"
 #include "model/ProgramLayout.h"
+#include "ui/FavoriteCont.h"
 #include "ui/widgets/EventWord.h"
 #include "ui/widgets/FeelAndLook.h"
 #include "ui/widgets/InputFeel.h"
@@ -361,7 +362,44 @@ void iPrgSelClass::pressButton(StsBut& b)
         post(PageRequest::close, 0);
     else if (id == actionParameters)
         post(PageRequest::channelPanel, state.getHostParameter(HostParameterTable::programIndex(channel)));
-    // FAVORITES opens the favourites panel, which is still to come.
+    else if (id == actionFavorites)
+        openFavorites();
+}
+
+FavoriteCont& iPrgSelClass::openFavorites()
+{
+    if (favorites == nullptr)
+    {
+        favorites = std::make_unique<FavoriteCont>(state, FavoritesStore::program);
+        favorites->pick = [this](int id) { selectAndPick(id); };
+        favorites->handOver = [this](int slot, int id) { post(PageRequest::switchMode, id, slot); };
+        favorites->openAssignList = [this] { post(PageRequest::valuePopup, 0); };
+        favorites->currentObject = [this]
+        { return state.getHostParameter(HostParameterTable::programIndex(channel)); };
+        addChildComponent(*favorites);
+    }
+    favorites->open();
+    return *favorites;
+}
+
+QuelCont* iPrgSelClass::getValueListCell() const
+{
+    return favorites != nullptr ? &favorites->getAssignCell() : nullptr;
+}
+
+void iPrgSelClass::selectAndPick(int programId)
+{
+    setFilter(0, filterAll);
+    lightRadio(bankRow, bankRow[2]);
+    lightRadio(categoryRow, nullptr);
+    for (int row = 0; row < grid->getRows(); ++row)
+        if (grid->itemAt(row) == programId)
+        {
+            grid->selectValue(programId, false);
+            grid->eventQueue.clearQuick();
+            post(PageRequest::pick, programId);
+            return;
+        }
 }
 
 void iPrgSelClass::changeListenerCallback(juce::ChangeBroadcaster* source)

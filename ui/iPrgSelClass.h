@@ -11,6 +11,8 @@ class MidiCntrState;
 class StsGrid;
 class StsBut;
 class LCD_Comp;
+class FavoriteCont;
+class QuelCont;
 
 // Program selection, the page behind the PROGRAM tab: the programs of the
 // program bank filtered by bank or category, a keypad to type a number, the
@@ -62,6 +64,14 @@ public:
     // A press of a keypad, bank, category or action button (by identifier).
     void pressButton(StsBut& button);
 
+    // The favourites panel (built on first use; nullptr before), opened over
+    // the page; its assign cell is what the value list edits (request 19).
+    FavoriteCont& openFavorites();
+    FavoriteCont* getFavorites() const { return favorites.get(); }
+    QuelCont* getValueListCell() const;
+    // Sets the filter to ALL and selects the program, announcing the pick.
+    void selectAndPick(int programId);
+
     void paint(juce::Graphics& g) override;
     void resized() override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
@@ -83,6 +93,7 @@ private:
     MidiCntrState& state;
     std::unique_ptr<StsGrid> grid;
     std::unique_ptr<LCD_Comp> display;
+    std::unique_ptr<FavoriteCont> favorites;
     std::vector<std::unique_ptr<StsBut>> buttons;
     std::vector<StsBut*> bankRow, categoryRow;
     int channel = 0;
