@@ -47,12 +47,12 @@ class Favorites(unittest.TestCase):
             s.screenshot("favorites-open")
 
             # Held for more than the second: the value list of programs.
-            shown = s.region((400, 300, 200, 100))
+            shown = s.region((760, 60, 200, 100))
             x, y = slot(0)
             s.xdotool("mousemove", x, y, "mousedown", 1)
             time.sleep(1.4)
             s.xdotool("mouseup", 1)
-            s.wait_for_change((400, 300, 200, 100), shown, "the value list")
+            s.wait_for_change((760, 60, 200, 100), shown, "the value list")
             s.screenshot("favorites-value-list")
             # Program 5 typed on the list's keypad, then closed.
             s.xdotool("type", "5")

@@ -9,6 +9,9 @@
 #include "support/WidgetTestSupport.h"
 #include "ui/FavoriteCont.h"
 #include "ui/iPrgSelClass.h"
+#include "ui/MainComp.h"
+#include "ui/ValueEntryPage.h"
+#include "core/dialogs/FrameCode.h"
 #include "ui/widgets/FavBut.h"
 #include "ui/widgets/QuelCont.h"
 #include "ui/widgets/StsBut.h"
@@ -176,4 +179,22 @@ TEST_F(FavoritesPanel, ADamagedFileIsShownInWordsAndNeverWrittenOver)
 
     click(*static_cast<StsBut*>(findControl(*panel, "CLOSE")));
     EXPECT_FALSE(panel->isOpen());
+}
+
+TEST(FavoritesInTheEditor, AHeldSlotOpensTheValueListOverTheWindow)
+{
+    UserFiles::libraryFolder().deleteRecursively();
+    EditorHarness e;
+    e.main->showAbout(false);
+    e.main->handleTab(FrameCode::tabProgram);
+    auto* selection = e.main->getProgramSelection();
+    ASSERT_NE(selection, nullptr);
+    auto& panel = selection->openFavorites();
+    panel.slotHeld(0);
+    runPosted();
+    auto* list = e.main->getPages().get<ValueEntryPage>(PageCode::valuePopup);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isShown());
+    EXPECT_TRUE(list->getPanel().isOpen());
+    EXPECT_EQ(list->getPanel().getCell(), &panel.getAssignCell());
 }
