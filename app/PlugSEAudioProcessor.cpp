@@ -33,10 +33,19 @@ PlugSEAudioProcessor::PlugSEAudioProcessor()
     auto& state = centralState;
     for (int i = 0; i < state.hostParameters().size(); ++i)
         addParameter(new PlugSEHostParameter(state, i));
+    for (auto* parameter : getParameters())
+        announced.push_back(parameter->getDefaultValue());
     state.hostParameterNotifier = [this](int index, float normalisedValue)
     {
         if (auto* parameter = getParameters()[index])
+        {
+            {
+                const juce::ScopedLock sl(announceLock);
+                if (index >= 0 && static_cast<size_t>(index) < announced.size())
+                    announced[static_cast<size_t>(index)] = normalisedValue;
+            }
             parameter->sendValueChangedMessageToListeners(normalisedValue);
+        }
     };
     // Controller rows are renamed when a channel's program changes; every
     // such change is followed by a notice of the central state, on which the
@@ -322,10 +331,42 @@ void PlugSEAudioProcessor::changeListenerCallback(juce::ChangeBroadcaster* sourc
 {
     if (source != &centralState.getNotifier())
         return;
+    announceChangedValues();
     const int version = centralState.getParameterNamesVersion();
     if (version != parameterNamesVersionSeen)
     {
         parameterNamesVersionSeen = version;
         updateHostDisplay(ChangeDetails().withParameterInfoChanged(true));
     }
+}
+
+void PlugSEAudioProcessor::announceChangedValues()
+{
+    const auto& parameters = getParameters();
+    std::vector<std::pair<juce::AudioProcessorParameter*, float>> changed;
+    bool more = false;
+    {
+        const juce::ScopedLock sl(announceLock);
+        for (size_t i = 0; i < announced.size() && i < static_cast<size_t>(parameters.size()); ++i)
+        {
+            auto* parameter = parameters[static_cast<int>(i)];
+            const float value = parameter->getValue();
+            if (value == announced[i])
+                continue;
+            if (changed.size() == announceBatch)
+            {
+                more = true;
+                break;
+            }
+            announced[i] = value;
+            changed.emplace_back(parameter, value);
+        }
+    }
+    // Outside the lock: a host may call back into the processor.
+    for (const auto& [parameter, value] : changed)
+        parameter->sendValueChangedMessageToListeners(value);
+    if (more)
+        startTimer(announceIntervalMs);
+    else
+        stopTimer();
 }

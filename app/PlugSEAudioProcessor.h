@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/EditorHost.h"
 #include "core/HostEventQueue.h"
 #include "core/MidiCntrState.h"
@@ -19,7 +21,8 @@
 class PlugSEAudioProcessor : public juce::AudioProcessor,
                              public juce::ChangeBroadcaster,
                              public juce::ChangeListener,
-                             public EditorHost
+                             public EditorHost,
+                             private juce::Timer
 {
 public:
     PlugSEAudioProcessor();
@@ -68,6 +71,11 @@ public:
 
     // ---- juce::ChangeListener ----------------------------------------------------
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+
+    // Tells the host of every value that changed since it last heard of it
+    // (a batch now, the rest on the passes that follow).
+    void announceChangedValues();
+    bool isAnnouncing() const { return isTimerRunning(); }
 
     // ---- State chunks ------------------------------------------------------------
     static constexpr const char* bankChunkTag = "TorenPluginBank";
@@ -118,6 +126,22 @@ private:
     std::atomic<int> currentHostProgram{0};
     HostEventQueue hostEvents{centralState};
     int parameterNamesVersionSeen = 0;
+
+    // What the host was last told of each parameter (normalised), starting
+    // from the defaults it read from the plug-in's description. Values that
+    // change without telling the host on the spot (a host program applied,
+    // a state loaded, the instrument's own changes) are announced from here
+    // on the next notice of the central state, the way each plug-in format
+    // expects to hear of them.
+    // A host hears of at most announceBatch values per pass and the rest
+    // on the following passes: an LV2 host takes the announcements as
+    // messages in the plug-in's output buffer, which holds only so many per
+    // block, and a message that does not fit is lost.
+    static constexpr size_t announceBatch = 48;
+    static constexpr int announceIntervalMs = 20;
+    void timerCallback() override { announceChangedValues(); }
+    std::vector<float> announced;
+    juce::CriticalSection announceLock;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(PlugSEAudioProcessor)
 };

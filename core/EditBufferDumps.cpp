@@ -81,6 +81,13 @@ int EditBufferDumps::requiredLength(int type, int selector)
     }
 }
 
+bool EditBufferDumps::storesBlock(int type, int selector)
+{
+    // Of the any-length dumps, the program dump notice (2/4) and type 13 keep
+    // nothing of their data.
+    return !(type == 2 && selector == 4) && type != 13;
+}
+
 bool EditBufferDumps::hasName(int type, int selector)
 {
     return selector == 0 && (type == 2 || type == 11);
@@ -114,6 +121,18 @@ EditBufferDumps::Dump EditBufferDumps::parse(const juce::uint8* body, size_t siz
     {
         d.name20 = juce::MemoryBlock(body + dataStart, nameLength);
         dataStart += nameLength; // wire byte 32
+    }
+    // Eight bytes unpack from every seven packed ones (the 0xF7 is not data).
+    const size_t packed = size - dataStart - 1;
+    if (required == anyLength && packed / 8 * 7 > largestUsableBlock)
+    {
+        // Dumps whose data is not stored are still taken as the notice they
+        // are, without unpacking what nobody reads.
+        if (storesBlock(d.type, d.selector))
+            d.tooLarge = true;
+        else
+            d.accepted = true;
+        return d;
     }
     const auto unpacked = Packing::unpack(body + dataStart, size - dataStart);
     d.data = juce::MemoryBlock(unpacked.data(), unpacked.size());

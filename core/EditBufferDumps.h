@@ -20,10 +20,17 @@ class EditBufferDumps
 public:
     static constexpr int anyLength = -1;
     static constexpr int notInTable = 0;
+    // The most an any-length dump may unpack to and still be stored. Far
+    // beyond every block the holders read (the master blocks, the auxiliary
+    // block, a zone), so an instrument's real dump is never refused; a runaway
+    // one is not kept in memory for the rest of the run.
+    static constexpr size_t largestUsableBlock = 64 * 1024;
 
     // Length (without the 0xF0) a dump of this type and selector must have,
     // anyLength when any is taken, notInTable when the system takes none.
     static int requiredLength(int type, int selector);
+    // False for the dumps whose data the system reads but does not keep.
+    static bool storesBlock(int type, int selector);
     // True for the two dumps whose block follows a 20-character name.
     static bool hasName(int type, int selector);
 
@@ -33,6 +40,9 @@ public:
         // A dump of a type and selector the system takes, with the dump flag,
         // whose length is not the one it must have.
         bool wrongLength = false;
+        // A stored any-length dump whose block would exceed largestUsableBlock:
+        // not taken, the holder keeps what it had.
+        bool tooLarge = false;
         int type = 0, part = 0, selector = 0, index = 0;
         juce::MemoryBlock name20; // the common dumps only
         juce::MemoryBlock data;   // the unpacked block

@@ -389,6 +389,9 @@ void MidiCntrState::handleInstrumentMessage(const juce::MemoryBlock& body)
     // (the editor keeps showing what it had).
     if (dump.wrongLength && dump.type == 2)
         postEvent(CentralEvent::dumpRejected(dump.part + 1, dump.type, dump.selector));
+    // A block far larger than any layout uses is not kept either.
+    else if (dump.tooLarge)
+        postEvent(CentralEvent::dumpRejected(dump.type == 2 ? dump.part + 1 : 0, dump.type, dump.selector));
     EditBufferDumps::apply(dump, model);
 }
 

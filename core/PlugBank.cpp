@@ -83,8 +83,17 @@ void PlugBank::overwriteFromStart(const void* data, size_t size)
 {
     if (data == nullptr || size == 0)
         return;
+    const size_t normalSize = static_cast<size_t>(programCount) * blockSize;
     if (size > bank.getSize())
         bank.setSize(size, true);
+    else if (size <= normalSize && bank.getSize() > normalSize)
+    {
+        // A bank of the normal size replaces whatever a longer one carried
+        // behind the 64 programs: that space goes back rather than staying
+        // held for the rest of the session.
+        juce::MemoryBlock normal(bank.getData(), normalSize);
+        bank.swapWith(normal);
+    }
     std::memcpy(bank.getData(), data, size);
 }
 

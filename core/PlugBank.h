@@ -46,7 +46,8 @@ public:
     // Copies bytes over the bank from its start. A shorter block leaves the
     // later programs unchanged; a longer one grows the bank, so that data a
     // later version stored behind the 64 programs is carried along and saved
-    // again.
+    // again. A block of at most the normal size brings a grown bank back to
+    // the normal size.
     void overwriteFromStart(const void* data, size_t size);
 
     juce::MemoryBlock& scratch() { return scratchBlock; }

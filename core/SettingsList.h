@@ -18,7 +18,8 @@ public:
         windowWidth = 6,
         windowHeight = 7,
         hostBlockMarker = 10, // "333" once entries 10 to 18 hold their defaults
-        channel = 42          // the MIDI channel worked on, 1 to 16
+        channel = 42,         // the MIDI channel worked on, 1 to 16
+        zoom = 43             // interface zoom in percent; "0" (the old default) means 100
     };
 
     // Entries appended to the file's fifty at start-up.

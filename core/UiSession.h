@@ -14,6 +14,8 @@ struct UiSession
     std::atomic<bool> keyboardPanelVisible{false};
     std::atomic<bool> connectionPanelVisible{false};
     std::atomic<bool> splashShown{false};
+    // The bank files that could not be used are reported once per run.
+    std::atomic<bool> unusableFilesShown{false};
     // Read on the host's thread: a host program change only updates the
     // open slot dialog instead of loading the program.
     std::atomic<bool> hostProgramDialogOpen{false};

@@ -141,6 +141,14 @@ void ObjectBank::indexImage(int kind, int slots)
     }
 }
 
+int ObjectBank::framedSlots() const
+{
+    int framed = 0;
+    for (size_t d = 1; d < offsets.size() && d <= static_cast<size_t>(slotTotal); ++d)
+        framed += offsets[d] != 0 ? 1 : 0;
+    return framed;
+}
+
 int ObjectBank::offsetOf(int id) const
 {
     if (id < 0 || id >= static_cast<int>(offsets.size()))

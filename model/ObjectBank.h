@@ -63,6 +63,10 @@ public:
         return toren::RecordView(recordData(id), static_cast<size_t>(recordLength(id)));
     }
 
+    // How many of the slots 1 to slots + 1 have a frame in the image. A bank
+    // image written by the system frames every one of them.
+    int framedSlots() const;
+
     int kind() const { return kindCode; }
     // Number of slots the bank was loaded for (IDs 1 to slots hold objects;
     // ID slots + 1 only bounds the last one).

@@ -88,6 +88,7 @@ void ZP8Class::loadBanks()
             image = BankPrefetch::read(kind, unreadable);
         noteLoaded(kind, unreadable);
         holderForKind(kind)->loadBank(std::move(image));
+        checkFraming(kind, unreadable, {});
         savedEdits[kind] = holderForKind(kind)->bank().edits();
     }
     multiEdit->load(setups->bank(), 1);
@@ -122,6 +123,14 @@ bool ZP8Class::writeBank(int kind, juce::String* whyNot)
                 "there)";
         return false;
     }
+    if (damagedFiles.count(kind) != 0)
+    {
+        if (whyNot != nullptr)
+            *whyNot =
+                "the file did not hold a whole bank at start and is kept as it is (start this kind afresh "
+                "to save this bank there)";
+        return false;
+    }
     if (!UserFiles::writeBankFile(kind, bank->image()))
     {
         if (whyNot != nullptr)
@@ -143,7 +152,81 @@ void ZP8Class::frameBank(int kind)
         image = FactoryData::blankImage(kind);
     noteLoaded(kind, unreadable);
     holder->loadBank(std::move(image));
+    checkFraming(kind, unreadable, FactoryData::blankImage(kind));
     savedEdits[kind] = holder->bank().edits();
+}
+
+void ZP8Class::checkFraming(int kind, bool userFileUnreadable, const juce::MemoryBlock& standIn)
+{
+    auto* holder = holderForKind(kind);
+    const auto& bank = holder->bank();
+    damagedFiles.erase(kind);
+    // Stores into slots without a frame are dropped, so a file that frames
+    // fewer slots than a bank has would swallow later receives unseen.
+    if (userFileUnreadable || bank.framedSlots() == bank.slotCount())
+        return;
+    const auto file = UserFiles::libraryFile(UserFiles::bankFileName(kind));
+    if (!file.existsAsFile() || file.getSize() == 0)
+        return; // the stand-in itself was loaded
+    damagedFiles.insert(kind);
+    juce::Logger::writeToLog("Toren: " + file.getFileName() +
+                             " does not hold a whole bank; the built-in set stands in for it and the file is "
+                             "kept as it is");
+    auto image = standIn.isEmpty() ? FactoryData::builtInImage(kind) : standIn;
+    if (image.isEmpty())
+        image = FactoryData::blankImage(kind);
+    holder->loadBank(std::move(image));
+}
+
+std::vector<ZP8Class::UnusableFile> ZP8Class::unusableFiles() const
+{
+    std::vector<UnusableFile> files;
+    for (const auto& info : toren::kindTable)
+    {
+        if (unreadableFiles.count(info.code) != 0)
+            files.push_back({info.code, UserFiles::bankFileName(info.code), "it could not be read"});
+        else if (damagedFiles.count(info.code) != 0)
+            files.push_back({info.code, UserFiles::bankFileName(info.code),
+                             "it does not hold a whole bank (cut short, or overwritten with other data)"});
+    }
+    return files;
+}
+
+bool ZP8Class::startAfresh(int kind, juce::String* movedTo, juce::String* whyNot)
+{
+    const auto say = [whyNot](const juce::String& text)
+    {
+        if (whyNot != nullptr)
+            *whyNot = text;
+    };
+    if (unreadableFiles.count(kind) == 0 && damagedFiles.count(kind) == 0)
+    {
+        say("its file is in use and needs no fresh start");
+        return false;
+    }
+    const auto file = UserFiles::libraryFile(UserFiles::bankFileName(kind));
+    if (file.exists())
+    {
+        // Kept beside the bank, never deleted: it may still be the only copy
+        // of some of the user's objects.
+        auto aside = file.getSiblingFile(file.getFileName() + ".damaged");
+        if (aside.exists())
+            aside = aside.getNonexistentSibling(false);
+        if (!file.moveFileTo(aside))
+        {
+            say("it could not be moved aside to " + aside.getFileName() + ": check that the folder " +
+                file.getParentDirectory().getFullPathName() + " is writable");
+            return false;
+        }
+        if (movedTo != nullptr)
+            *movedTo = aside.getFileName();
+    }
+    unreadableFiles.erase(kind);
+    damagedFiles.erase(kind);
+    juce::String saveProblem;
+    if (!writeBank(kind, &saveProblem) && saveProblem.isNotEmpty())
+        say("it was moved aside, but the new bank file could not be saved: " + saveProblem);
+    return true;
 }
 
 std::vector<UserFiles::SaveProblem> ZP8Class::saveBanks()

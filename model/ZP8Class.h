@@ -84,6 +84,22 @@ public:
     // bank on first use: the user's bank file, or every slot empty.
     void frameBank(int kind);
 
+    // A user bank file this run does not use: it could not be read, or it
+    // reads but does not hold a bank (cut short, zero-filled, other data).
+    // The built-in set (or empty slots) stands in, and the file is kept as it
+    // is until the user chooses to start that kind afresh.
+    struct UnusableFile
+    {
+        int kind = 0;
+        juce::String fileName;
+        juce::String reason;
+    };
+    std::vector<UnusableFile> unusableFiles() const;
+    // Moves the kind's unusable file aside (never deleting it) and saves this
+    // run's bank in its place. True when the file was moved; movedTo names
+    // where it went, whyNot why nothing was moved or the save failed.
+    bool startAfresh(int kind, juce::String* movedTo = nullptr, juce::String* whyNot = nullptr);
+
 private:
     // Built in this order; the heap-built holders are child components and
     // are deleted with the device model.
@@ -106,8 +122,12 @@ private:
     ObjMasterClass* masterSettings = nullptr;
 
     void noteLoaded(int kind, bool userFileUnreadable);
+    // After a kind's bank was loaded: a user file that framed too few slots
+    // is set aside for this run and the stand-in loaded instead.
+    void checkFraming(int kind, bool userFileUnreadable, const juce::MemoryBlock& standIn);
 
     std::set<int> unreadableFiles;
+    std::set<int> damagedFiles;    // read, but no bank
     std::map<int, int> savedEdits; // a bank's edit count when it was last loaded or written
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ZP8Class)

@@ -88,7 +88,7 @@ SimProgramWire::Bytes SimProgramWire::dump(int type, int part, int selector, int
                static_cast<juce::uint8>(selector & 0x7F),
                static_cast<juce::uint8>(index & 0x7F),
                1};
-    if (type == 2 && selector == 0)
+    if ((type == 2 || type == 11) && selector == 0)
         for (size_t i = 0; i < 20; ++i)
             m.push_back(static_cast<juce::uint8>((i < name20.size() ? name20[i] : ' ') & 0x7F));
     const auto packed = pack(block);

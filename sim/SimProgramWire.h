@@ -33,8 +33,8 @@ public:
     // The block of a data message (from wire byte 12), unpacked.
     static Bytes dataBlock(const Bytes& message);
 
-    // A dump as the instrument sends it (flag 1); the program common dump
-    // (selector 0) carries the 20 name characters before the block.
+    // A dump as the instrument sends it (flag 1); the program and multi
+    // common dumps (selector 0) carry the 20 name characters before the block.
     static Bytes dump(int type, int part, int selector, int index, const Bytes& block,
                       const Bytes& name20 = {});
 

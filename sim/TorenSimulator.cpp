@@ -1,11 +1,8 @@
 #include "sim/TorenSimulator.h"
 
+#include "sim/SimObjectWire.h"
 #include "sim/SimProgramWire.h"
 
-#include "core/EditBufferDumps.h"
-#include "core/ObjectMessages.h"
-#include "core/Packing.h"
-#include "core/SysExMessages.h"
 #include "model/FactoryData.h"
 #include "model/ObjectBank.h"
 #include "model/ObjectKinds.h"
@@ -140,11 +137,7 @@ TorenSimulator::Bytes TorenSimulator::masterBlock3() const
 
 TorenSimulator::Bytes TorenSimulator::masterBlock3Dump() const
 {
-    Bytes dump = {0xF0, 0x07, 0x41, 0x01, 0x00, 0x04, 0x00, 0x00, 0x00, 0x03, 0x00, 0x01};
-    const auto block = masterBlock3();
-    const auto packed = Packing::pack(block.data(), block.size());
-    dump.insert(dump.end(), packed.begin(), packed.end());
-    return dump;
+    return SimProgramWire::dump(4, 0, 3, 0, masterBlock3());
 }
 
 std::vector<TorenSimulator::Bytes> TorenSimulator::handleMessage(const Bytes& message)
@@ -202,6 +195,7 @@ std::vector<TorenSimulator::Bytes> TorenSimulator::handleMessage(const Bytes& me
 namespace
 {
 constexpr int nameLength = 20;
+constexpr int maxPieceSize = 2048; // the most a read request may ask for
 
 bool hasName(int kind)
 {
@@ -212,19 +206,6 @@ bool isTransferKind(int kind)
 {
     const auto* info = toren::kindInfo(kind);
     return info != nullptr && info->slots > 0;
-}
-
-TorenSimulator::Bytes framed(const juce::MemoryBlock& payload)
-{
-    const auto block = SysExMessages::frame(payload, 0);
-    const auto* p = static_cast<const juce::uint8*>(block.getData());
-    return TorenSimulator::Bytes(p, p + block.getSize());
-}
-
-TorenSimulator::Bytes toBytes(const juce::MemoryBlock& block)
-{
-    const auto* p = static_cast<const juce::uint8*>(block.getData());
-    return TorenSimulator::Bytes(p, p + block.getSize());
 }
 
 TorenSimulator::StoredObject fromRecord(int kind, const TorenSimulator::Bytes& record)
@@ -382,45 +363,23 @@ TorenSimulator::Bytes TorenSimulator::applyReplyFaults(Bytes reply)
 
 std::vector<TorenSimulator::Bytes> TorenSimulator::objectReplies(const Bytes& message)
 {
-    const auto m = ObjectMessages::parse(message.data() + 1, message.size() - 1);
-    if (!m.valid || !m.hasKindAndId)
+    const auto m = SimObjectWire::parse(message);
+    if (!m.valid)
         return {};
 
     std::lock_guard<std::mutex> l(lock);
     std::vector<Bytes> replies;
-    const auto answer = [&](const juce::MemoryBlock& payload)
-    { replies.push_back(applyReplyFaults(framed(payload))); };
+    const auto answer = [&](const Bytes& reply) { replies.push_back(applyReplyFaults(reply)); };
+    // The reason-first layout checks that the system takes a refusal
+    // whatever follows "5A 03".
     const auto refuse = [&](int reason)
-    {
-        if (!replyFaults.refusalReasonFirst)
-        {
-            answer(ObjectMessages::refusal(m.kind, m.id, reason));
-            return;
-        }
-        // Laid out here by hand: the system must take a refusal whatever
-        // follows "5A 03".
-        const Bytes wire = {0xF0,
-                            0x07,
-                            0x41,
-                            0x01,
-                            0x00,
-                            0x5A,
-                            0x03,
-                            0x00,
-                            static_cast<juce::uint8>(reason & 0x7F),
-                            static_cast<juce::uint8>(m.kind & 0x7F),
-                            static_cast<juce::uint8>((m.kind >> 7) & 0x7F),
-                            static_cast<juce::uint8>(m.id & 0x7F),
-                            static_cast<juce::uint8>((m.id >> 7) & 0x7F),
-                            0xF7};
-        replies.push_back(applyReplyFaults(wire));
-    };
+    { answer(SimObjectWire::refusal(m.kind, m.id, reason, replyFaults.refusalReasonFirst)); };
     const bool refused = replyFaults.refuseIds.count(m.id) > 0;
 
     switch (m.subCommand)
     {
-        case ObjectMessages::infoRequestCode:
-        case ObjectMessages::readRequestCode:
+        case SimObjectWire::infoRequest:
+        case SimObjectWire::readRequest:
         {
             if (!isTransferKind(m.kind))
             {
@@ -440,24 +399,23 @@ std::vector<TorenSimulator::Bytes> TorenSimulator::objectReplies(const Bytes& me
                 break;
             }
             const auto& body = it->second.body;
-            if (m.subCommand == ObjectMessages::infoRequestCode)
+            if (m.subCommand == SimObjectWire::infoRequest)
             {
-                Bytes name = it->second.name;
-                name.resize(nameLength, ' ');
-                answer(ObjectMessages::infoReply(m.kind, m.id, static_cast<int>(body.size()), name.data()));
+                answer(
+                    SimObjectWire::infoReply(m.kind, m.id, static_cast<int>(body.size()), it->second.name));
                 break;
             }
-            if (m.size > ObjectMessages::maxPieceSize || m.offset + m.size > static_cast<int>(body.size()))
+            if (m.size > maxPieceSize || m.offset + m.size > static_cast<int>(body.size()))
             {
                 refuse(7); // Nack_size_or_offset_bad
                 break;
             }
-            answer(ObjectMessages::dataPiece(m.kind, m.id, m.offset, body.data() + m.offset,
-                                             static_cast<size_t>(m.size)));
+            answer(SimObjectWire::dataReply(m.kind, m.id, m.offset, body.data() + m.offset,
+                                            static_cast<size_t>(m.size)));
             break;
         }
 
-        case ObjectMessages::dataCode:
+        case SimObjectWire::dataPiece:
         {
             // A piece of an object the system stores: the record's bytes
             // (name first), acknowledged piece by piece.
@@ -472,7 +430,7 @@ std::vector<TorenSimulator::Bytes> TorenSimulator::objectReplies(const Bytes& me
                 break;
             }
             auto& pending = writesInProgress[{m.kind, m.id}];
-            if (m.size > ObjectMessages::maxPieceSize || static_cast<int>(m.data.size()) < m.size ||
+            if (m.size > maxPieceSize || static_cast<int>(m.data.size()) < m.size ||
                 (m.offset != 0 && m.offset != static_cast<int>(pending.size())))
             {
                 refuse(7);
@@ -482,7 +440,7 @@ std::vector<TorenSimulator::Bytes> TorenSimulator::objectReplies(const Bytes& me
                 pending.clear();
             pending.insert(pending.end(), m.data.begin(), m.data.begin() + m.size);
             objectsOf(m.kind)[m.id] = fromRecord(m.kind, pending);
-            answer(ObjectMessages::acknowledge(m.kind, m.id, m.offset));
+            answer(SimObjectWire::acknowledge(m.kind, m.id, m.offset));
             break;
         }
 
@@ -560,7 +518,8 @@ TorenSimulator::Bytes TorenSimulator::editBufferDump(int type, int part, int sel
         default:
             return {};
     }
-    return toBytes(EditBufferDumps::dumpMessage(type, part, selector, index, block, name.data()));
+    const auto* b = static_cast<const juce::uint8*>(block.getData());
+    return SimProgramWire::dump(type, part, selector, index, Bytes(b, b + block.getSize()), name);
 }
 
 std::vector<TorenSimulator::Bytes> TorenSimulator::programBufferReplies(const Bytes& message)
@@ -620,7 +579,7 @@ std::vector<TorenSimulator::Bytes> TorenSimulator::editBufferReplies(const Bytes
     if (message.size() > 13 && (flag == 1 || flag == 3))
     {
         // Data for an edit buffer: taken, nothing is answered.
-        const auto data = Packing::unpack(message.data() + 12, message.size() - 12);
+        const auto data = SimProgramWire::dataBlock(message);
         std::lock_guard<std::mutex> l(lock);
         receivedData[{type, part, selector, index}] = data;
     }

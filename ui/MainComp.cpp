@@ -4,6 +4,7 @@
 #include "core/EditorHost.h"
 #include "core/HandlerComp.h"
 #include "core/HostParameterTable.h"
+#include "core/InterfaceZoom.h"
 #include "core/MidiCntrState.h"
 #include "core/ThreadCheck.h"
 #include "core/UiSession.h"
@@ -15,6 +16,7 @@
 #include "core/dialogs/MIDI_Setup.h"
 #include "core/dialogs/MIDI_scan.h"
 #include "core/dialogs/RecTrn.h"
+#include "core/dialogs/UnusableFilesPanel.h"
 #include "core/dialogs/UpdHostCont.h"
 #include "model/UserFiles.h"
 #include "core/dialogs/WriteSnd.h"
@@ -79,6 +81,10 @@ MainComp::MainComp(EditorHost& h)
     // that came before landed on a control that takes no focus.
     setWantsKeyboardFocus(true);
 
+    zoomPercent = InterfaceZoom::fromSetting(state.settings().getInt(SettingsList::Entry::zoom));
+    if (zoomPercent != InterfaceZoom::normal)
+        applyInterfaceZoom();
+
     state.requestIdentity();
     ready = true;
     layoutFrame();
@@ -87,6 +93,13 @@ MainComp::MainComp(EditorHost& h)
     {
         showAbout(true, splashMs);
         session.splashShown = true;
+    }
+    // Files the user's objects may still be in are never passed over in
+    // silence: what stands in for them, and the choice to start afresh.
+    if (!session.unusableFilesShown && !state.deviceModel().unusableFiles().empty())
+    {
+        session.unusableFilesShown = true;
+        pages.show(PageCode::unusableFiles);
     }
     refreshFromModel();
     layoutFrame();
@@ -158,6 +171,9 @@ void MainComp::registerPages()
                    const int current = processor.getCurrentProgram();
                    return std::make_unique<UpdHostCont>(
                        current + 1, processor.getProgramName(current).trimEnd(), getWidth(), getHeight());
+               }});
+    pages.add({PageCode::unusableFiles, Area::window, false, true, layerDialogs, [this] {
+                   return std::make_unique<UnusableFilesPanel>(state.deviceModel(), getWidth(), getHeight());
                }});
     pages.add({PageCode::connectionPanel, Area::own, false, true, layerConnection,
                [this] { return std::make_unique<MIDI_scan>(state); }});
@@ -272,6 +288,7 @@ void MainComp::buildRoutes()
         {PageCode::midiPage, anyCode, [this](const R& r) { handleMidiPageAction(r); }},
         {PageCode::transferDialog, R::transferClosed, [this](const R&) { closeTransferDialog(); }},
         {PageCode::about, R::aboutClosed, [this](const R&) { showAbout(false); }},
+        {PageCode::unusableFiles, R::close, [this](const R&) { pages.close(PageCode::unusableFiles); }},
         {PageCode::connectionPanel, R::scanEnded, [this](const R&) { closeConnectionPanel(); }},
         {PageCode::hostSlot, R::hostSlotConfirmed,
          [this](const R&)
@@ -841,6 +858,12 @@ void MainComp::handleTab(int code)
             menu.addItem(1, "Load Arrangement");
             menu.addItem(2, "Save " + processor.getProgramName(processor.getCurrentProgram()).trimEnd());
             menu.addItem(4, "Compare Programs");
+            juce::PopupMenu zoom;
+            for (size_t i = 0; i < InterfaceZoom::steps.size(); ++i)
+                zoom.addItem(zoomMenuBase + static_cast<int>(i),
+                             InterfaceZoom::label(InterfaceZoom::steps[i]), true,
+                             InterfaceZoom::steps[i] == zoomPercent);
+            menu.addSubMenu("Zoom", zoom);
             menu.addSeparator();
             menu.addItem(3, "About");
             menu.addItem(10, "Quit");
@@ -894,8 +917,36 @@ void MainComp::handleMainMenu(int item)
             quitApplication();
             break;
         default:
+            if (item >= zoomMenuBase && item < zoomMenuBase + static_cast<int>(InterfaceZoom::steps.size()))
+                setInterfaceZoom(InterfaceZoom::steps[static_cast<size_t>(item - zoomMenuBase)]);
             break;
     }
+}
+
+void MainComp::setInterfaceZoom(int percent)
+{
+    zoomPercent = InterfaceZoom::fromSetting(percent);
+    state.settings().setInt(SettingsList::Entry::zoom, zoomPercent);
+    applyInterfaceZoom();
+}
+
+void MainComp::setScaleFactor(float newScale)
+{
+    hostScale = newScale > 0.0f ? newScale : 1.0f;
+    applyInterfaceZoom();
+}
+
+void MainComp::applyInterfaceZoom()
+{
+    const float zoom = InterfaceZoom::scaleOf(zoomPercent);
+    // Drawn at the new size rather than stretched: pictures and text stay
+    // crisp. The window of the application follows the desktop's scale, and
+    // its minimum size is in the same logical pixels, so it never shrinks
+    // below the interface.
+    if (juce::JUCEApplicationBase::isStandaloneApp())
+        juce::Desktop::getInstance().setGlobalScaleFactor(zoom);
+    else
+        juce::AudioProcessorEditor::setScaleFactor(hostScale * zoom);
 }
 
 void MainComp::handleArrangementMenu(int item)
@@ -1163,9 +1214,17 @@ void MainComp::handleCentralEvent(const CentralEvent& event, bool& reread)
                       UserFiles::libraryFolder().getFullPathName() + " writable; it is tried again at quit.");
             break;
         case Kind::dumpRejected:
-            setStatus("The instrument sent channel " + juce::String(event.channel) +
-                      "'s program data cut short or too long: it was not taken, and the editor shows what it "
-                      "had. Open the editor again to ask once more.");
+            if (event.data1 == 2)
+                setStatus(
+                    "The instrument sent channel " + juce::String(event.channel) +
+                    "'s program data cut short or too long: it was not taken, and the editor shows what it "
+                    "had. Open the editor again to ask once more.");
+            else
+                setStatus(
+                    juce::String(event.data1 == 4 ? "The instrument sent master settings"
+                                                  : "The instrument sent multi data") +
+                    " far larger than the editor can use: they were not taken, and the editor keeps what it "
+                    "had. Check the MIDI connection for a device that garbles SysEx.");
             break;
         default:
             break;

@@ -86,7 +86,16 @@ public:
 
     // The tab codes of the bar, the window buttons and the menus.
     void handleTab(int code);
+    // Main menu items; the zoom steps are zoomMenuBase + their index.
+    static constexpr int zoomMenuBase = 70;
     void handleMainMenu(int item);
+
+    // The interface zoom in percent (kept in the settings). The standalone
+    // application scales its whole desktop, dialogs included; a plug-in
+    // editor scales itself on top of the scale its host asks for.
+    void setInterfaceZoom(int percent);
+    int getInterfaceZoom() const { return zoomPercent; }
+    void setScaleFactor(float newScale) override;
     void handleArrangementMenu(int item);
 
     // Everything the central state has posted so far.
@@ -173,6 +182,9 @@ private:
     void handleFooterCode(int code);
     void keyboardReleased();
     void showMenuUnderBar(juce::PopupMenu menu, std::function<void(int)> handler);
+    void applyInterfaceZoom();
+    int zoomPercent = 100;
+    float hostScale = 1.0f;
     void placeWoodSides();
     void quitApplication();
 

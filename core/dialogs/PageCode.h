@@ -37,6 +37,7 @@ enum : int
     zoneCopy = 2008,
     valuePopup = 2009,
     libraryWindow = 2010,
-    programCompare = 2011
+    programCompare = 2011,
+    unusableFiles = 2012
 };
 } // namespace PageCode

@@ -53,14 +53,7 @@ void UpdHostCont::updateSlot(int number, const juce::String& name)
 
 void UpdHostCont::paint(juce::Graphics& g)
 {
-    g.fillAll(juce::Colour(0x55000000));
-    const auto b = box.toFloat();
-    g.setColour(juce::Colour(0x56000000));
-    g.fillRoundedRectangle(b.translated(10.0f, 10.0f), 10.0f);
-    g.setColour(juce::Colours::black);
-    g.fillRoundedRectangle(b, 10.0f);
-    g.setColour(juce::Colour(0xff777777));
-    g.drawRoundedRectangle(b.reduced(1.0f), 10.0f, 2.0f);
+    TorenLookAndFeel::drawDialogBox(g, box);
 
     g.setColour(juce::Colours::white);
     g.setFont(TorenLookAndFeel::arial(18.0f));

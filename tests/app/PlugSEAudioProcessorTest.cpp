@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 
 using namespace toren::test;
 
@@ -90,11 +91,55 @@ TEST_F(Processor, UserChangesAreReportedToTheHost)
     } listener;
     processor->addListener(&listener);
     state().setHostParameter(10, -36, true);
-    state().setHostParameter(9, 32, false); // not told
+    state().setHostParameter(9, 32, false); // not told on the spot
     processor->removeListener(&listener);
     ASSERT_EQ(listener.changes.size(), 1u);
     EXPECT_EQ(listener.changes[0].first, 10);
     EXPECT_FLOAT_EQ(listener.changes[0].second, 0.5f);
+}
+
+// Values that change without telling the host on the spot (a host program
+// applied, the instrument's own change) are announced on the central state's
+// next notice, each changed one once, and nothing else.
+TEST_F(Processor, ValuesChangedBehindTheHostsBackAreAnnounced)
+{
+    struct Listener : juce::AudioProcessorListener
+    {
+        std::map<int, std::vector<float>> changes;
+        void audioProcessorParameterChanged(juce::AudioProcessor*, int index, float value) override
+        {
+            changes[index].push_back(value);
+        }
+        void audioProcessorChanged(juce::AudioProcessor*, const ChangeDetails&) override {}
+    } listener;
+    auto& p = *processor;
+    const auto& parameters = p.getParameters();
+    const auto announced = [&] { return runPosted() && waitFor([&] { return !p.isAnnouncing(); }); };
+    ASSERT_TRUE(announced()); // what start-up changed
+    p.addListener(&listener);
+
+    p.setCurrentProgram(1); // "Hip Hop": multi mode
+    ASSERT_TRUE(announced());
+    ASSERT_EQ(listener.changes.count(2305), 1u) << "the playing mode";
+    EXPECT_EQ(listener.changes[2305], std::vector<float>{parameters[2305]->getValue()});
+    for (const auto& [index, values] : listener.changes)
+    {
+        EXPECT_EQ(values.size(), 1u) << index;
+        EXPECT_NE(values.back(), parameters[index]->getDefaultValue())
+            << "unchanged values are not told " << index;
+    }
+
+    listener.changes.clear();
+    state().setHostParameterQuiet(10, -12, false); // the instrument moved channel 1's level
+    ASSERT_TRUE(announced());
+    ASSERT_EQ(listener.changes.size(), 1u);
+    EXPECT_EQ(listener.changes[10], std::vector<float>{parameters[10]->getValue()});
+
+    listener.changes.clear();
+    state().setHostParameter(11, 5, true); // told on the spot, and only then
+    ASSERT_TRUE(announced());
+    EXPECT_EQ(listener.changes[11].size(), 1u);
+    p.removeListener(&listener);
 }
 
 // Renamed controller rows reach the host on the central state's notice of the

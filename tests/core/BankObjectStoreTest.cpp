@@ -1,5 +1,6 @@
 #include "core/BankObjectStore.h"
 #include "model/FactoryData.h"
+#include "model/ObjProgramBankClass.h"
 #include "model/ObjectBank.h"
 #include "model/UserFiles.h"
 #include "model/ZP8Class.h"
@@ -62,12 +63,13 @@ TEST(BankObjectStore, StoresOnlyIntoFramedSlotsAndFramesBanksThatHaveNone)
 
 TEST(BankObjectStore, AnObjectTheBankCannotHoldIsReportedAsNotStored)
 {
-    // A program file cut part-way: the last framed slot before the cut has no
+    // A program bank cut part-way: the last framed slot before the cut has no
     // framed successor, so a record stored there could never be read back.
+    // (A user file like that is set aside at start; the bank still guards.)
     const auto factory = FactoryData::builtInImage(138);
-    ASSERT_TRUE(UserFiles::writeBankFile(138, juce::MemoryBlock(factory.getData(), factory.getSize() / 2)));
     ZP8Class model;
     model.loadBanks();
+    model.programBank().loadBank(juce::MemoryBlock(factory.getData(), factory.getSize() / 2));
     auto* bank = model.bankForKind(138);
     int lastFramed = 0;
     for (int id = 1; id <= bank->slots(); ++id)

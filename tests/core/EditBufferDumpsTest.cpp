@@ -185,6 +185,34 @@ TEST(EditBufferDumps, AProgramDumpOfTheWrongLengthIsToldAndNotTaken)
     EXPECT_FALSE(EditBufferDumps::parse(dump(2, 3, 1, 5, 318)).wrongLength);
 }
 
+TEST(EditBufferDumps, BlocksFarBeyondEveryLayoutAreNotKept)
+{
+    ZP8Class model;
+    const size_t limit = EditBufferDumps::largestUsableBlock;
+    // Below the limit every any-length block is stored whole.
+    const auto master = EditBufferDumps::parse(dump(4, 0, 1, 0, limit - 8));
+    ASSERT_TRUE(EditBufferDumps::apply(master, model));
+    EXPECT_EQ(model.master().block(1).getSize(), limit - 8);
+
+    struct Case
+    {
+        int type, part, selector;
+        bool stored;
+    };
+    for (const auto& c : {Case{4, 0, 1, true}, Case{4, 0, 3, true}, Case{2, 2, 6, true}, Case{11, 0, 2, true},
+                          Case{2, 2, 4, false}, Case{13, 0, 9, false}})
+    {
+        SCOPED_TRACE(juce::String(c.type) + "/" + juce::String(c.selector));
+        const auto d = EditBufferDumps::parse(dump(c.type, c.part, c.selector, 0, limit + 64));
+        EXPECT_EQ(d.tooLarge, c.stored);
+        EXPECT_EQ(d.accepted, !c.stored) << "a notice whose data is not kept still counts";
+        EXPECT_EQ(d.data.getSize(), 0u) << "nothing of it is unpacked";
+    }
+    // The holder keeps what it had.
+    EXPECT_FALSE(EditBufferDumps::apply(EditBufferDumps::parse(dump(4, 0, 1, 0, limit + 64)), model));
+    EXPECT_EQ(model.master().block(1).getSize(), limit - 8);
+}
+
 TEST(EditBufferDumps, DataMessagesCarryThePackedBlock)
 {
     const auto m = EditBufferDumps::dataMessage(2, 4, 5, 0, 3, block(10, 0), 0);

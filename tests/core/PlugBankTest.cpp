@@ -99,6 +99,19 @@ TEST(PlugBank, OverwriteFromStart)
     bank.overwriteFromStart(nullptr, 100);
     bank.overwriteFromStart(longer.getData(), 0);
     EXPECT_EQ(bank.bankData(), longer);
+
+    // A normal bank after a longer one brings it back to 64 programs: what
+    // the longer one carried does not stay held.
+    juce::MemoryBlock normal(64 * 300);
+    normal.fillWith(2);
+    bank.overwriteFromStart(normal.getData(), normal.getSize());
+    EXPECT_EQ(bank.bankData(), normal);
+    bank.overwriteFromStart(longer.getData(), longer.getSize());
+    bank.overwriteFromStart(part.getData(), part.getSize());
+    ASSERT_EQ(bank.bankData().getSize(), 64u * 300u);
+    EXPECT_EQ(static_cast<const juce::uint8*>(bank.bankData().getData())[449], 7);
+    EXPECT_EQ(static_cast<const juce::uint8*>(bank.bankData().getData())[450], 5)
+        << "a shorter block still leaves the programs behind it as they were";
 }
 
 TEST(PlugBank, SetProgramCopiesAtMostOneBlock)

@@ -14,7 +14,7 @@ import time
 
 
 class Session:
-    def __init__(self, bin_dir, name, sim_args=(), app_args=None, keep=False):
+    def __init__(self, bin_dir, name, sim_args=(), app_args=None, keep=False, screen="1280x900x24"):
         self.bin_dir = bin_dir
         self.dir = tempfile.mkdtemp(prefix="toren-e2e-%s-" % name)
         self.home = os.path.join(self.dir, "home")
@@ -27,6 +27,7 @@ class Session:
         self.keep = keep or os.environ.get("TOREN_E2E_KEEP") == "1"
         self.xvfb = self.sim = self.app = None
         self.display = None
+        self.screen = screen
 
     # ---- processes -------------------------------------------------------
     def start_display(self):
@@ -36,7 +37,7 @@ class Session:
                 break
         if self.display is None:
             raise RuntimeError("no free X display between :90 and :139")
-        self.xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1280x900x24", "-nolisten", "tcp"],
+        self.xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", self.screen, "-nolisten", "tcp"],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_until(lambda: os.path.exists("/tmp/.X11-unix/X%s" % self.display[1:]), 10, "Xvfb")
 
@@ -139,6 +140,14 @@ class Session:
             items.append(text[a + 2:b])
             pos = b + 2
         return items
+
+    def write_settings(self, entries):
+        """Changes items of the settings file (index -> text), keeping the rest."""
+        items = self.settings()
+        for index, text in entries.items():
+            items[index] = text
+        with open(self.library_file("queliptoren.dat"), "w", encoding="latin-1") as f:
+            f.write("".join("^|%s|^" % item for item in items))
 
     # ---- the screen -------------------------------------------------------------
     def xdotool(self, *args):

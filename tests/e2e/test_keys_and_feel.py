@@ -4,6 +4,7 @@ the MIDI page, and a double click that resets a mixer level. Every check is
 on the bytes the instrument got or on the screen."""
 
 import os
+import signal
 import sys
 import unittest
 
@@ -121,6 +122,30 @@ class KeysAndFeel(unittest.TestCase):
                 return None
             harness.wait_until(lambda: size() == (1024, 768), 10, "the window back at 1024 x 768")
             s.screenshot("after-shrink")
+
+    def test_at_zoom_150_the_whole_interface_shows_and_clicks_land_scaled(self):
+        with harness.Session(BIN, "zoom", screen="1600x1200x24") as s:
+            online(s)
+            self.assertEqual(s.stop_app(signal.SIGTERM), 0)
+            s.write_settings({43: "150"})
+            s.start_app()
+            online(s)
+            geometry = s.xdotool("getwindowgeometry", s.window_id()).stdout
+            self.assertIn("Geometry: 1536x1152", geometry)
+            s.screenshot("zoom-150")
+
+            # Channel 5's name slot and then the third program of the list,
+            # both where the zoom puts them.
+            z = 1.5
+            x, y = name_slot(5)
+            lx, ly, lw, lh = PROGRAM_LIST
+            s.click_and_wait(int(x * z), int(y * z), (int(lx * z), int(ly * z), int(lw * z), int(lh * z)),
+                             "program selection")
+            s.screenshot("zoom-150-program-selection")
+            s.click(int((CX + 10 + 100) * z), int((CY + 10 + 34 * 2 + 17) * z))
+            harness.wait_until(lambda: program_select(5, 3) in s.sim_received(), 10, "program 3 for channel 5")
+            self.assertEqual(s.stop_app(signal.SIGTERM), 0)
+            self.assertEqual(s.settings()[43], "150", "the zoom is kept")
 
 
 if __name__ == "__main__":

@@ -83,6 +83,11 @@ class Mixer(unittest.TestCase):
             s.sim_send("B2 07 64")  # controller 7 = 100
             s.wait_for_change(slot, shown, "channel 3's name slot to show program 10")
             s.screenshot("mixer-after-instrument")
+            # A level drag on channel 1 behind it all is the marker: once its
+            # run has arrived, so has anything sent before it.
+            x, y = level_cap(1)
+            s.drag(x, y, x, y + 40)
+            harness.wait_until(lambda: "B0 72 14" in s.sim_received()[before:], 10, "the marker run")
             # Nothing is echoed back for changes made on the instrument:
             # neither the program select nor the controller.
             echoed = [m for m in s.sim_received()[before:]

@@ -219,9 +219,8 @@ class ProgramEditor(unittest.TestCase):
             s.click(*destination_row(1030))  # the instrument holds its own object there
             s.click(400 + 65, 660 + 18)           # WRITE
             harness.wait_until(lambda: INFO_1030 in s.sim_received(), 10, "the read-back")
-            time.sleep(1.0)
-            shot = s.screenshot("refused")
-            self.assertGreater(reddish_pixels(s, shot, (400, 330, 560, 70)), 30, "the refusal is shown in words")
+            harness.wait_until(lambda: reddish_pixels(s, s.screenshot("refused"), (400, 330, 560, 70)) > 30, 10,
+                               "the refusal shown in words")
             self.assertNotIn("F0 07 41 01 00 20 01 08 06 F7", s.sim_received(), "nothing was taken as stored")
             self.assertEqual(s.stop_app(), 0)
             bank = s.library_file("TRN_Program_Data.dat")

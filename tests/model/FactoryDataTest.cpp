@@ -14,7 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace modeltest;
 namespace kind = toren::kind;
@@ -387,4 +393,76 @@ TEST(FactoryData, BlankImagesFrameEverySlotEmpty)
     }
     EXPECT_TRUE(FactoryData::blankImage(kind::fxPreset).isEmpty());
     EXPECT_TRUE(FactoryData::builtInImage(kind::song).isEmpty());
+}
+
+namespace
+{
+// Words that look cut off: a strict beginning of another word of the set
+// that never stands in a name with room to spare (cutting happens only where
+// a name reaches the 20-character field's end).
+std::set<std::string> cutWords(const std::vector<std::string>& names)
+{
+    std::map<std::string, bool> words; // word -> seen in a name shorter than 18
+    for (const auto& name : names)
+    {
+        const juce::StringArray parts = juce::StringArray::fromTokens(juce::String(name), " ", "");
+        for (const auto& w : parts)
+            words[w.toStdString()] |= name.size() < 18;
+    }
+    std::set<std::string> cut;
+    for (const auto& [word, roomy] : words)
+    {
+        if (roomy || word.empty() || std::isdigit(static_cast<unsigned char>(word[0])))
+            continue;
+        const auto next = words.upper_bound(word);
+        if (next != words.end() && next->first.size() > word.size() && next->first.rfind(word, 0) == 0)
+            cut.insert(word);
+    }
+    return cut;
+}
+
+bool endsInNumber(const std::string& name)
+{
+    const auto space = name.find_last_of(' ');
+    return space != std::string::npos && space + 1 < name.size() &&
+           std::all_of(name.begin() + static_cast<long>(space) + 1, name.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+} // namespace
+
+TEST(FactoryData, NamesAreWholeWordsAndRarelyNumbered)
+{
+    // The checker finds what it is for.
+    EXPECT_EQ(
+        cutWords({"Concert Hall Bright", "Concert Hall Brigh 2", "Brass Section", "Brass Section Sectio"}),
+        (std::set<std::string>{"Brigh", "Sectio"}));
+    EXPECT_TRUE(endsInNumber("Tape Delay 12"));
+    EXPECT_FALSE(endsInNumber("Dotted 8th"));
+
+    std::vector<std::string> all;
+    size_t numbered = 0;
+    for (int k : toren::factoryLoadOrder)
+    {
+        ObjectBank bank;
+        bank.load(k, FactoryData::builtInImage(k), toren::kindInfo(k)->slots);
+        std::vector<std::string> names;
+        std::set<std::string> distinct;
+        for (int id : bank.listIds(4, 0))
+        {
+            const auto name = bank.name(id).trimEnd().toStdString();
+            ASSERT_FALSE(name.empty()) << k << " " << id;
+            names.push_back(name);
+            distinct.insert(name);
+            numbered += endsInNumber(name) ? 1 : 0;
+        }
+        std::printf("  kind %d: %zu names, %zu ending in a number\n", k, names.size(),
+                    static_cast<size_t>(std::count_if(names.begin(), names.end(), endsInNumber)));
+        EXPECT_EQ(distinct.size(), names.size()) << "names are unique within kind " << k;
+        EXPECT_EQ(cutWords(names), std::set<std::string>{}) << "kind " << k;
+        all.insert(all.end(), names.begin(), names.end());
+    }
+    const double share = static_cast<double>(numbered) / static_cast<double>(all.size());
+    std::printf("Factory names: %zu, ending in a number: %zu (%.1f %%)\n", all.size(), numbered,
+                100.0 * share);
+    EXPECT_LT(share, 0.05);
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <unistd.h>
 
 using namespace modeltest;
@@ -87,9 +89,10 @@ TEST_F(DeviceModel, UserFilesReplaceBuiltInImagesAndEmptyFilesDoNot)
     device.loadBanks();
     EXPECT_EQ(fromBlock(device.programBank().bank().image()), programs);
     EXPECT_EQ(device.setupBank().bank().image(), FactoryData::builtInImage(kind::multi));
-    EXPECT_TRUE(device.arps().bank().listIds(4, 0).isEmpty());
-    for (int id : {0, 1, 2, 148, 4095, 4096})
-        EXPECT_FALSE(device.arps().bank().isOccupied(id));
+    // A head alone holds no bank: the built-in set stands in and it is told.
+    EXPECT_EQ(device.arps().bank().image(), FactoryData::builtInImage(kind::arpeggiator));
+    ASSERT_EQ(device.unusableFiles().size(), 1u);
+    EXPECT_EQ(device.unusableFiles()[0].kind, kind::arpeggiator);
 }
 
 TEST_F(DeviceModel, SavedBanksRoundTripAndKeepReceivedObjects)
@@ -126,34 +129,85 @@ TEST_F(DeviceModel, SavedBanksRoundTripAndKeepReceivedObjects)
     EXPECT_EQ(UserFiles::readBankFile(kind::program), before);
 }
 
-TEST_F(DeviceModel, DamagedUserFilesLoadWithoutError)
+TEST_F(DeviceModel, BankFilesWithoutAWholeBankAreKeptAsideUntilTheUserStartsAfresh)
 {
-    // A program file cut in the middle: the slots before the cut keep their
-    // records, the rest read empty.
+    // Files that read but do not frame every slot: stores into the missing
+    // slots would be dropped unseen, so the built-in set stands in and the
+    // file stays exactly as it is.
     const auto factory = fromBlock(FactoryData::builtInImage(kind::program));
-    const Bytes half(factory.begin(), factory.begin() + static_cast<long>(factory.size() / 2));
-    ASSERT_TRUE(UserFiles::writeBankFile(kind::program, toBlock(half)));
-    // Random bytes as the multi file, a file of one byte as the chain file.
     juce::Random rng(99);
     Bytes noise(100000);
     for (auto& b : noise)
         b = static_cast<uint8_t>(rng.nextInt(256));
-    ASSERT_TRUE(UserFiles::writeBankFile(kind::multi, toBlock(noise)));
-    ASSERT_TRUE(UserFiles::writeBankFile(kind::fxChain, toBlock({'F'})));
+    Bytes headOnly;
+    append(headOnly, "Arp *Bank>");
+    const std::map<int, Bytes> damaged = {
+        {kind::program, Bytes(factory.begin(), factory.begin() + static_cast<long>(factory.size() / 2))},
+        {kind::multi, noise},
+        {kind::fxChain, Bytes{'F'}},
+        {kind::arpeggiator, headOnly},
+        {kind::keyMap, Bytes(50000, 0)},
+    };
+    for (const auto& [k, bytes] : damaged)
+        ASSERT_TRUE(UserFiles::writeBankFile(k, toBlock(bytes)));
+    // A whole bank beside them is used as before.
+    const auto intonations = bankImage(kind::intonation, 4095, {{7, Bytes(40, 3)}});
+    ASSERT_TRUE(UserFiles::writeBankFile(kind::intonation, toBlock(intonations)));
 
     ZP8Class device;
     device.loadBanks();
-    ObjectBank full;
-    full.load(kind::program, factory.data(), factory.size(), 4095);
-    const auto occupied = device.programBank().bank().listIds(4, 0);
-    ASSERT_FALSE(occupied.isEmpty());
-    EXPECT_LT(occupied.size(), full.listIds(4, 0).size());
-    for (int id : occupied)
-        EXPECT_EQ(device.programBank().bank().recordBytes(id), full.recordBytes(id)) << id;
-    EXPECT_TRUE(device.setupBank().bank().listIds(4, 0).isEmpty());
-    EXPECT_TRUE(device.multi().record().isEmpty());
-    EXPECT_TRUE(device.fxChains().chainsInCategory("Reverb").isEmpty());
-    EXPECT_EQ(device.programBank().programName(4000), "");
+    EXPECT_EQ(fromBlock(device.intonations().bank().image()), intonations);
+    const auto unusable = device.unusableFiles();
+    ASSERT_EQ(unusable.size(), damaged.size());
+    for (const auto& f : unusable)
+    {
+        SCOPED_TRACE(f.kind);
+        ASSERT_EQ(damaged.count(f.kind), 1u);
+        EXPECT_EQ(f.fileName, UserFiles::bankFileName(f.kind));
+        EXPECT_TRUE(f.reason.contains("whole bank"));
+        EXPECT_EQ(device.bankForKind(f.kind)->image(), FactoryData::builtInImage(f.kind));
+    }
+
+    // Neither a received object nor shutdown writes over them.
+    const auto body = programRecord({});
+    ASSERT_TRUE(device.programBank().bank().replaceRecord(1024, toBlock(name20("Received")),
+                                                          toBlock(Bytes(body.begin() + 20, body.end()))));
+    juce::String whyNot;
+    EXPECT_FALSE(device.writeBank(kind::program, &whyNot));
+    EXPECT_TRUE(whyNot.contains("start this kind afresh"));
+    const auto problems = device.saveBanks();
+    ASSERT_EQ(problems.size(), 1u) << "only the changed bank was due";
+    EXPECT_EQ(problems[0].file, UserFiles::bankFileName(kind::program));
+    for (const auto& [k, bytes] : damaged)
+        EXPECT_EQ(fromBlock(UserFiles::readBankFile(k)), bytes) << k;
+
+    // Starting afresh moves the file aside, never deleting it, and saves the
+    // bank of this run in its place.
+    const auto programFile = UserFiles::libraryFile(UserFiles::bankFileName(kind::program));
+    ASSERT_TRUE(programFile.getSiblingFile(programFile.getFileName() + ".damaged").replaceWithText("older"));
+    juce::String movedTo;
+    whyNot = {};
+    ASSERT_TRUE(device.startAfresh(kind::program, &movedTo, &whyNot)) << whyNot;
+    EXPECT_TRUE(whyNot.isEmpty()) << whyNot;
+    EXPECT_TRUE(movedTo.startsWith(programFile.getFileName())) << movedTo;
+    EXPECT_NE(movedTo, programFile.getFileName() + ".damaged") << "an earlier one is not written over";
+    Bytes aside;
+    {
+        juce::MemoryBlock read;
+        ASSERT_TRUE(programFile.getSiblingFile(movedTo).loadFileAsData(read));
+        aside = fromBlock(read);
+    }
+    EXPECT_EQ(aside, damaged.at(kind::program));
+    EXPECT_EQ(programFile.getSiblingFile(programFile.getFileName() + ".damaged").loadFileAsString(), "older");
+    EXPECT_EQ(UserFiles::readBankFile(kind::program), device.programBank().bank().image());
+    EXPECT_EQ(device.unusableFiles().size(), damaged.size() - 1);
+    EXPECT_FALSE(device.startAfresh(kind::program, nullptr, &whyNot)) << "only once";
+    EXPECT_FALSE(device.startAfresh(kind::intonation, nullptr, &whyNot)) << "a file in use is left alone";
+
+    ZP8Class next;
+    next.loadBanks();
+    EXPECT_EQ(next.programBank().programName(1024).trimEnd(), "Received");
+    EXPECT_EQ(next.unusableFiles().size(), damaged.size() - 1);
 }
 
 TEST_F(DeviceModel, UserFilesThatCouldNotBeReadAreNeverWrittenOver)

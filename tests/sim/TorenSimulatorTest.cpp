@@ -1,6 +1,7 @@
 #include "core/EditBufferDumps.h"
 #include "core/ObjectMessages.h"
 #include "core/SysExMessages.h"
+#include "sim/SimObjectWire.h"
 #include "sim/TorenSimulator.h"
 #include "support/TestSupport.h"
 
@@ -28,6 +29,46 @@ ObjectMessages::Parsed ask(TorenSimulator& sim, const juce::MemoryBlock& payload
     return replies.empty() ? ObjectMessages::Parsed{} : parsed(replies[0]);
 }
 } // namespace
+
+TEST(TorenSimulator, LaysOutItsObjectRepliesFromTheMessageTables)
+{
+    // Kind 138 = 0A 01, ID 1030 = 06 08, 300 = 2C 02 00, offset 2048 = 00 10 00.
+    const juce::uint8 piece[] = {0xFF, 0x80};
+    struct Case
+    {
+        SimObjectWire::Bytes message;
+        const char* hex;
+    } cases[] = {
+        {SimObjectWire::infoReply(138, 1030, 300, {'A', 'B'}),
+         "F0 07 41 01 00 5A 05 00 0A 01 06 08 2C 02 00 00 41 42 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 "
+         "20 "
+         "20 20 F7"},
+        {SimObjectWire::dataReply(138, 1030, 2048, piece, 2),
+         "F0 07 41 01 00 5A 01 00 0A 01 06 08 00 10 00 02 00 00 7F 01 02 00 00 F7"},
+        {SimObjectWire::acknowledge(138, 1030, 2048), "F0 07 41 01 00 5A 02 00 0A 01 06 08 00 10 00 F7"},
+        {SimObjectWire::refusal(138, 1030, 4, false), "F0 07 41 01 00 5A 03 00 0A 01 06 08 04 F7"},
+        {SimObjectWire::refusal(138, 1030, 4, true), "F0 07 41 01 00 5A 03 00 04 0A 01 06 08 F7"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(toHex(c.message), c.hex);
+
+    // What the editor sends reads the same on the instrument's side.
+    const auto read = SimObjectWire::parse(wire(ObjectMessages::readRequest(138, 1030, 2048, 904)));
+    ASSERT_TRUE(read.valid);
+    EXPECT_EQ(read.subCommand, SimObjectWire::readRequest);
+    EXPECT_EQ(read.kind, 138);
+    EXPECT_EQ(read.id, 1030);
+    EXPECT_EQ(read.offset, 2048);
+    EXPECT_EQ(read.size, 904);
+    const juce::uint8 bytes[] = {1, 2, 3, 250, 251, 252, 253, 254, 255};
+    const auto data =
+        SimObjectWire::parse(wire(ObjectMessages::dataPiece(138, 1030, 0, bytes, sizeof(bytes))));
+    ASSERT_TRUE(data.valid);
+    EXPECT_EQ(data.data, Bytes(std::begin(bytes), std::end(bytes)));
+    auto garbled = wire(ObjectMessages::infoRequest(138, 1030));
+    garbled[9] = 0x81;
+    EXPECT_FALSE(SimObjectWire::parse(garbled).valid);
+}
 
 TEST(TorenSimulator, AnswersInfoAndReadRequestsFromItsObjectMemory)
 {

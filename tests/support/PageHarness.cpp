@@ -79,11 +79,13 @@ void SimulatedLink::connect(MidiCntrState& state)
     EXPECT_TRUE(state.isInputOpen() && state.getOutput().isOpen()) << "the simulator's ports did not open";
 }
 
-void SimulatedLink::nameInSettings()
+void SimulatedLink::nameInSettings(const std::map<int, juce::String>& entries)
 {
     auto settings = UserFiles::defaultSettings();
     settings.set(1, "1");
     settings.set(2, "1");
+    for (const auto& [index, text] : entries)
+        settings.set(index, text);
     EXPECT_TRUE(UserFiles::saveSettings(settings));
 }
 
@@ -385,7 +387,7 @@ void PageHarness::pageRequest(Page&, const PageRequest& request)
 EditorHarness::EditorHarness(const Options& options) : link(options)
 {
     if (options.openPorts)
-        link.nameInSettings();
+        link.nameInSettings(options.settings);
     processor = std::make_unique<PlugSEAudioProcessor>();
     main = std::make_unique<MainComp>(*processor);
     main->setSize(1024, 768);

@@ -18,6 +18,7 @@
 #include "ui/MainComp.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -50,6 +51,8 @@ struct SimulatedLink
         // The system's ports are opened on the simulator: a central state's
         // explicitly, the whole editor's at start-up from the settings.
         bool openPorts = true;
+        // Further settings entries (by index) the whole editor starts with.
+        std::map<int, juce::String> settings;
     };
     static const Options& defaults();
     // An instrument that answers nothing by itself: the test plays its part.
@@ -68,7 +71,7 @@ struct SimulatedLink
     void connect(MidiCntrState& state);
     // Names the simulator's ports in the settings, so that a processor built
     // afterwards opens them at its start-up, as it does for a user.
-    void nameInSettings();
+    void nameInSettings(const std::map<int, juce::String>& entries = {});
 
     // The instrument sends a message (or a piece of one) of its own; returns
     // once it has reached the system's input. The system handles it on its

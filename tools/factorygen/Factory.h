@@ -92,6 +92,10 @@ Bytes makeHostPreset(int index, const Catalog& catalog);
 Bytes makeBlankHostPreset();
 
 // Names no longer than 20 characters, unique within one kind.
+//
+// A name longer than that loses whole words from its end, never part of one.
+// A name already taken gets a descriptive word in front ("Warm", "Wide"...),
+// chosen deterministically from the name; a number is the last resort.
 class NameSet
 {
 public:

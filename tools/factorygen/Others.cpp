@@ -40,8 +40,9 @@ Bank makeKeyMaps(Catalog& catalog)
         {17, {"Choir Aah", "Voice Ooh", "Breath Vox"}},
         {18, {"Vibes", "Marimba", "Xylo", "Glock", "Tubular"}},
     };
-    const std::vector<std::string> variants = {"",     "L1", "L2", "L3", "Soft", "Hard",  "Rel",  "Stereo",
-                                               "Mono", "pp", "mf", "ff", "Long", "Short", "Loop", "Dry"};
+    const std::vector<std::string> variants = {"",     "Upper",  "Lower", "Split", "Soft", "Hard",
+                                               "Rel",  "Stereo", "Mono",  "pp",    "mf",   "ff",
+                                               "Long", "Short",  "Loop",  "Dry"};
     for (int id : occupiedIds(3651, 45, 0xC0FFEE, {1, 3651}))
     {
         const auto& source = sources[static_cast<size_t>(id) % sources.size()];
@@ -101,8 +102,7 @@ Bank makeShiftPatterns(Catalog& catalog)
     for (int id : occupiedIds(200, 30, 0x51F7, {1, 200}))
     {
         const auto& base = bases[static_cast<size_t>(id - 1) % bases.size()];
-        const auto name =
-            names.unique(base + " " + std::to_string((id - 1) / static_cast<int>(bases.size()) + 1));
+        const auto name = names.unique(base);
         const int steps = rng.pick(std::vector<int>{4, 8, 16});
         Bytes r = simpleRecord(name, "SP", 0, 52 + 2 * static_cast<size_t>(steps));
         putU8(r, 24, steps);
@@ -120,14 +120,13 @@ Bank makeVelocityPatterns(Catalog& catalog)
     bank.kind = toren::kind::velocityPattern;
     Rng rng(0x5EED0164);
     NameSet names;
-    const std::vector<std::string> bases = {"Accent 1",   "Accent 3", "Swing 8", "Swing 16", "Crescendo",
-                                            "Decresc.",   "Offbeat",  "Shuffle", "Ghost",    "Reggae",
-                                            "Four Floor", "Even",     "Random",  "Humanize"};
+    const std::vector<std::string> bases = {
+        "Downbeat", "Backbeat", "Swing Eighths", "Swing Sixteens", "Crescendo", "Decresc.", "Offbeat",
+        "Shuffle",  "Ghost",    "Reggae",        "Four Floor",     "Even",      "Random",   "Humanize"};
     for (int id : occupiedIds(210, 30, 0x7E10, {1, 210}))
     {
         const auto& base = bases[static_cast<size_t>(id - 1) % bases.size()];
-        const auto name =
-            names.unique(base + " " + std::to_string((id - 1) / static_cast<int>(bases.size()) + 1));
+        const auto name = names.unique(base);
         const int steps = rng.pick(std::vector<int>{4, 8, 16});
         Bytes r = simpleRecord(name, "VP", 0, 52 + static_cast<size_t>(steps));
         putU8(r, 24, steps);
@@ -145,17 +144,17 @@ Bank makeArpeggiators(const Catalog& catalog)
     bank.kind = toren::kind::arpeggiator;
     Rng rng(0x5EED0168);
     NameSet names;
-    const std::vector<std::string> classic = {"Up",        "Down",   "Up Down",     "Random",
-                                              "As Played", "Chord",  "Trance Gate", "Octaves",
-                                              "Pulse 8",   "Broken", "Strum",       "Pedal"};
-    const std::vector<std::string> sequences = {"Bass Line",  "Acid Seq",   "Funk Riff", "Pluck Seq",
-                                                "Synth Riff", "House Stab", "Techno 16", "Arp Melody"};
+    const std::vector<std::string> classic = {"Up",    "Down",        "Up Down", "Random",        "As Played",
+                                              "Chord", "Trance Gate", "Octaves", "Pulse Eighths", "Broken",
+                                              "Strum", "Pedal"};
+    const std::vector<std::string> sequences = {"Bass Line",  "Acid Seq",   "Funk Riff",       "Pluck Seq",
+                                                "Synth Riff", "House Stab", "Techno Sixteens", "Arp Melody"};
     for (int id : occupiedIds(148, 25, 0xA4B, {1, 148}))
     {
         const bool step = id % 3 == 0;
         const auto& base = step ? sequences[static_cast<size_t>(id / 3) % sequences.size()]
                                 : classic[static_cast<size_t>(id) % classic.size()];
-        const auto name = names.unique(base + " " + std::to_string(id / 12 + 1));
+        const auto name = names.unique(base);
         const int steps = step ? rng.pick(std::vector<int>{8, 16, 32, 48}) : 0;
         Bytes r = nameField(name);
         r.resize(step ? 80 + 4 * static_cast<size_t>(steps) : 80, 0);

@@ -105,19 +105,77 @@ std::vector<int> occupiedIds(int count, int gapEvery, uint64_t seed, const std::
     return ids;
 }
 
-std::string NameSet::unique(std::string name)
+namespace
 {
-    if (name.size() > 20)
-        name.resize(20);
+const std::vector<std::string>& descriptors()
+{
+    static const std::vector<std::string> words = {
+        "Warm",   "Bright", "Dark",    "Wide",    "Deep",   "Soft",   "Big",    "Tight",  "Lush",   "Vintage",
+        "Studio", "Stage",  "Classic", "Modern",  "Smooth", "Airy",   "Crisp",  "Dense",  "Clear",  "Silky",
+        "Thick",  "Gentle", "Heavy",   "Subtle",  "Rich",   "Hollow", "Glassy", "Golden", "Velvet", "Steel",
+        "Amber",  "Misty",  "Night",   "Solar",   "Lunar",  "Urban",  "Retro",  "Cosmic", "Liquid", "Crystal",
+        "Dusty",  "Fresh",  "Rough",   "Pure",    "Wild",   "Calm",   "Bold",   "Swift",  "Lazy",   "Grand",
+        "Royal",  "Noble",  "Polar",   "Tidal",   "Coral",  "Ember",  "Frost",  "Shadow", "Ivory",  "Ebony",
+        "Copper", "Silver", "Cobalt",  "Scarlet", "Azure",  "Jade",   "Onyx",   "Opal",   "Pearl",  "Ruby",
+        "Sable",  "Slate",  "Stone",   "Cloud",   "Storm",  "Ocean",  "River",  "Forest", "Desert", "Alpine"};
+    return words;
+}
+
+// Whole words only: the last word goes until the name fits.
+std::string fitted(std::string name, size_t limit)
+{
     while (!name.empty() && name.back() == ' ')
         name.pop_back();
-    std::string candidate = name;
-    for (int n = 2; used.count(candidate) != 0; ++n)
+    while (name.size() > limit)
+    {
+        const auto space = name.find_last_of(' ');
+        if (space == std::string::npos)
+            return name.substr(0, limit); // one word longer than a name: nothing else to do
+        name.resize(space);
+        while (!name.empty() && name.back() == ' ')
+            name.pop_back();
+    }
+    return name;
+}
+
+uint32_t hashOf(const std::string& text)
+{
+    uint32_t h = 2166136261u;
+    for (const unsigned char c : text)
+        h = (h ^ c) * 16777619u;
+    return h;
+}
+} // namespace
+
+std::string NameSet::unique(std::string name)
+{
+    name = fitted(name, 20);
+    if (used.insert(name).second)
+        return name;
+    const auto& words = descriptors();
+    const size_t start = hashOf(name) % words.size();
+    // A descriptive word before the whole name, then before ever shorter
+    // beginnings of it (a variant word gives way to the descriptor).
+    for (auto stem = name; !stem.empty();)
+    {
+        for (size_t k = 0; k < words.size(); ++k)
+        {
+            const auto& word = words[(start + k) % words.size()];
+            if ((" " + stem + " ").find(" " + word + " ") != std::string::npos)
+                continue; // "Warm Warm Hall" reads as a mistake
+            const std::string candidate = word + " " + stem;
+            if (candidate.size() <= 20 && used.insert(candidate).second)
+                return candidate;
+        }
+        const auto space = stem.find_last_of(' ');
+        stem = space == std::string::npos ? std::string() : stem.substr(0, space);
+    }
+    for (int n = 2;; ++n)
     {
         const std::string suffix = " " + std::to_string(n);
-        candidate = name.substr(0, std::min(name.size(), 20 - suffix.size())) + suffix;
+        const std::string candidate = fitted(name, 20 - suffix.size()) + suffix;
+        if (used.insert(candidate).second)
+            return candidate;
     }
-    used.insert(candidate);
-    return candidate;
 }
 } // namespace factory

@@ -60,3 +60,15 @@ juce::Typeface::Ptr TorenLookAndFeel::getTypefaceForFont(const juce::Font& f)
     }
     return LookAndFeel_V4::getTypefaceForFont(f);
 }
+
+void TorenLookAndFeel::drawDialogBox(juce::Graphics& g, juce::Rectangle<int> box)
+{
+    g.fillAll(juce::Colour(0x55000000));
+    const auto b = box.toFloat();
+    g.setColour(juce::Colour(0x56000000));
+    g.fillRoundedRectangle(b.translated(10.0f, 10.0f), 10.0f);
+    g.setColour(juce::Colours::black);
+    g.fillRoundedRectangle(b, 10.0f);
+    g.setColour(juce::Colour(0xff777777));
+    g.drawRoundedRectangle(b.reduced(1.0f), 10.0f, 2.0f);
+}

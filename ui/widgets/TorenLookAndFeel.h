@@ -25,6 +25,9 @@ public:
     // framework's style flags; "Arial" resolves through arialFamily(), so the
     // result does not depend on which look and feel is the default.
     static juce::Font font(const juce::String& name, float height, int styleFlags = juce::Font::plain);
+    // A dialog over the page: the page dimmed, then the black rounded box
+    // with its shadow and grey rim.
+    static void drawDialogBox(juce::Graphics& g, juce::Rectangle<int> box);
     static juce::Font arial(float height, int styleFlags = juce::Font::plain)
     {
         return font("Arial", height, styleFlags);
