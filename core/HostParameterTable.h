@@ -84,6 +84,17 @@ public:
     }
     static bool isValidIndex(int index) { return index >= 0 && index < rowCount; }
 
+    // The controllers of the nine performance sliders (the organ drawbars
+    // play the same ones): slider k of a channel is that channel's
+    // controller row of sliderControllers[k].
+    static constexpr int sliderCount = 9;
+    static constexpr int sliderControllers[sliderCount] = {12, 13, 22, 23, 24, 25, 26, 27, 28};
+    static constexpr int sliderIndex(int channel0to15, int k)
+    {
+        return controllerIndex(channel0to15,
+                               sliderControllers[k < 0 ? 0 : (k >= sliderCount ? sliderCount - 1 : k)]);
+    }
+
     int size() const { return rowCount; }
 
     int position(int index) const { return column(positions, index); }

@@ -321,12 +321,15 @@ bool UserFiles::backUpBankFile(int kind)
     return writeFileAtomically(libraryFile(backupFileName(kind)), data.getData(), data.getSize());
 }
 
-juce::MemoryBlock UserFiles::readFavorites()
+juce::MemoryBlock UserFiles::readFavorites(bool* damaged)
 {
     juce::MemoryBlock block(favoritesSize, true);
-    juce::FileInputStream in(libraryFile(favoritesFileName));
+    const auto file = libraryFile(favoritesFileName);
+    juce::FileInputStream in(file);
     if (in.openedOk())
         in.read(block.getData(), favoritesSize);
+    if (damaged != nullptr)
+        *damaged = file.exists() && (!in.openedOk() || file.getSize() != favoritesSize);
     return block;
 }
 

@@ -69,8 +69,10 @@ public:
 
     // "Favorites.dat": 32 slots of 3 bytes (kind, 16-bit big-endian ID).
     // Always 96 bytes: zeros when the file is missing; a file of another size
-    // is cut or padded with zeros.
-    static juce::MemoryBlock readFavorites();
+    // is cut or padded with zeros. `damaged` tells a file that exists but
+    // could not be read, or is not 96 bytes long: it is not what this
+    // application wrote, and must not be written over.
+    static juce::MemoryBlock readFavorites(bool* damaged = nullptr);
     // Writes only a block of exactly 96 bytes.
     [[nodiscard]] static bool writeFavorites(const juce::MemoryBlock& block);
 };

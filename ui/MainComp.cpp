@@ -12,6 +12,7 @@
 #include "core/dialogs/AppBar.h"
 #include "core/dialogs/AppFoot.h"
 #include "core/dialogs/FrameCode.h"
+#include "core/dialogs/KeyBrd.h"
 #include "core/dialogs/MIDI_Setup.h"
 #include "core/dialogs/MIDI_scan.h"
 #include "core/dialogs/RecTrn.h"
@@ -31,6 +32,7 @@
 #include "ui/SysExLibrarianPage.h"
 #include "ui/ValueEntryPage.h"
 #include "ui/iPrgSelClass.h"
+#include "ui/kontrols.h"
 #include "ui/widgets/ArtworkStore.h"
 #include "ui/widgets/InputFeel.h"
 #include "ui/widgets/WoodSide.h"
@@ -40,7 +42,7 @@ namespace
 constexpr int keyboardTop = 315, keyboardHideBelow = 449;
 
 // Page layers: higher ones stay in front of lower ones.
-constexpr int layerPages = 0, layerDialogs = 2, layerConnection = 4, layerSplash = 5;
+constexpr int layerPages = 0, layerKeyboard = 1, layerDialogs = 2, layerConnection = 4, layerSplash = 5;
 } // namespace
 
 MainComp::MainComp(EditorHost& h)
@@ -133,6 +135,10 @@ void MainComp::registerPages()
                [&s] { return std::make_unique<ChMixerComp>(s); }});
     pages.add({PageCode::programSelection, Area::content, true, false, layerPages,
                [&s] { return std::make_unique<iPrgSelClass>(s); }});
+    pages.add({PageCode::controls, Area::content, true, false, layerPages,
+               [&s] { return std::make_unique<kontrols>(s); }});
+    pages.add({PageCode::keyboard, Area::own, false, false, layerKeyboard,
+               [&s] { return std::make_unique<KeyBrd>(s); }});
     auto& u = session;
     pages.add({PageCode::programEditor, Area::content, true, false, layerPages,
                [&s, &u] { return std::make_unique<ProgramEdit>(s, u); }});
@@ -195,6 +201,12 @@ void MainComp::buildRoutes()
         {PageCode::programSelection, R::switchMode, [this](const R&) { setMode(2); }},
         {PageCode::programSelection, R::openEditor, [this](const R& r) { openProgramEditor(r.channel); }},
         {PageCode::programSelection, R::openInfo, [this](const R& r) { openParameterInfo(r.channel); }},
+        {PageCode::programSelection, R::valuePopup,
+         [this](const R&)
+         {
+             if (auto* selection = getProgramSelection())
+                 openValuePanel(selection->getValueListCell());
+         }},
         {PageCode::programSelection, R::channelPanel,
          [this](const R&) { openChannelPanel(state.getCurrentChannel() - 1); }},
         {PageCode::programSelection, R::compare,
@@ -295,6 +307,10 @@ void MainComp::buildRoutes()
         {PageCode::writeDialog, R::written, [this](const R& r) { objectWritten(r); }},
 
         {PageCode::valuePopup, R::close, [this](const R&) { pages.close(PageCode::valuePopup); }},
+
+        // The keyboard panel: a drag of its top edge ended, or Esc.
+        {PageCode::keyboard, FrameCode::handleRelease, [this](const R&) { keyboardReleased(); }},
+        {PageCode::keyboard, R::close, [this](const R&) { showKeyboard(false); }},
 
         {PageCode::midiPage, anyCode, [this](const R& r) { handleMidiPageAction(r); }},
         {PageCode::transferDialog, R::transferClosed, [this](const R&) { closeTransferDialog(); }},
@@ -635,9 +651,7 @@ void MainComp::hideAllPages()
     if (auto* librarian = pages.get<SysExLibrarianPage>(PageCode::librarian);
         librarian != nullptr && !librarian->isImporting())
         pages.close(PageCode::librarian);
-    if (keyboardPanel != nullptr)
-        keyboardPanel->setVisible(false);
-    session.keyboardPanelVisible = false;
+    showKeyboard(false);
 }
 
 void MainComp::showPage(int value, int pageCode, bool show, int kind, int index)
@@ -654,7 +668,7 @@ void MainComp::showPage(int value, int pageCode, bool show, int kind, int index)
             showHostSlotDialog(show);
             return;
         case PageCode::keyboard:
-            // The virtual keyboard is not part of this window yet.
+            showKeyboard(show);
             return;
         default:
             break;
@@ -666,8 +680,14 @@ void MainComp::showPage(int value, int pageCode, bool show, int kind, int index)
             showMixer();
         return;
     }
-    if (pageCode == PageCode::controls || pageCode == PageCode::multiEditor)
-        return; // pages still to come: accepted, nothing shown
+    if (pageCode == PageCode::controls)
+    {
+        if (show)
+            pages.show(PageCode::controls);
+        return;
+    }
+    if (pageCode == PageCode::multiEditor)
+        return; // a page still to come: accepted, nothing shown
     if (kind == PageRequest::program && show)
         openProgramSelection(index, value);
 }
@@ -682,6 +702,10 @@ void MainComp::returnToPage(int pageCode)
             openProgramSelection(channel, state.getHostParameter(HostParameterTable::programIndex(channel)));
             break;
         }
+        case PageCode::controls:
+            hideAllPages();
+            pages.show(PageCode::controls);
+            break;
         case PageCode::mixer:
         default:
             showMixer();
@@ -705,8 +729,8 @@ void MainComp::setMode(int mode)
         // effect meanwhile.
         showMixer();
     }
-    if (keyboardPanel != nullptr && keyboardPanel->isVisible())
-        keyboardPanel->toFront(false);
+    if (auto* keyboard = pages.find(PageCode::keyboard); keyboard != nullptr && keyboard->isShown())
+        keyboard->toFront(false);
 }
 
 void MainComp::refreshFromModel()
@@ -1064,27 +1088,52 @@ void MainComp::handleAppBarCode(int code)
 
 void MainComp::handleFooterCode(int code)
 {
-    if (keyboardPanel == nullptr)
-        return;
     if (code == FrameCode::handlePress)
-    {
-        keyboardPanel->setTopLeftPosition(keyboardPanel->getX(), keyboardTop);
-        keyboardPanel->setVisible(true);
-        session.keyboardPanelVisible = true;
-    }
+        showKeyboard(true);
     else if (code == FrameCode::handleDrag)
     {
-        keyboardPanel->setTopLeftPosition(keyboardPanel->getX(), footer->position.y - 20);
+        if (auto* keyboard = pages.find(PageCode::keyboard); keyboard != nullptr && keyboard->isShown())
+            keyboard->setTopLeftPosition(keyboard->getX(), footer->position.y - 20);
     }
     else if (code == FrameCode::handleRelease)
+        keyboardReleased();
+}
+
+void MainComp::showKeyboard(bool show)
+{
+    if (!show)
     {
-        const bool hide = keyboardPanel->getY() > keyboardHideBelow;
-        keyboardPanel->setVisible(!hide);
-        if (!hide)
-            keyboardPanel->setTopLeftPosition(keyboardPanel->getX(), keyboardTop);
-        session.keyboardPanelVisible = !hide;
+        pages.close(PageCode::keyboard);
+        session.keyboardPanelVisible = false;
+    }
+    else
+    {
+        auto& keyboard = pages.show(PageCode::keyboard);
+        keyboard.setBounds(16, keyboardTop, KeyBrd::width, KeyBrd::height);
+        session.keyboardPanelVisible = true;
     }
     repaint();
+}
+
+void MainComp::keyboardReleased()
+{
+    auto* keyboard = pages.find(PageCode::keyboard);
+    if (keyboard == nullptr || !keyboard->isShown())
+        return;
+    // Let go low enough, the panel goes away; anywhere higher it snaps up.
+    if (keyboard->getY() > keyboardHideBelow)
+        showKeyboard(false);
+    else
+        showKeyboard(true);
+}
+
+bool MainComp::keyStateChanged(bool isKeyDown)
+{
+    // Key releases go to the keyboard panel, which plays letter keys; a
+    // release is never typing, so a held note always ends.
+    if (auto* keyboard = pages.find(PageCode::keyboard); keyboard != nullptr && keyboard->isShown())
+        return keyboard->keyStateChanged(isKeyDown);
+    return false;
 }
 
 // ---- MIDI page -----------------------------------------------------------------------
@@ -1193,6 +1242,17 @@ void MainComp::handleCentralEvent(const CentralEvent& event, bool& reread)
             break;
         case Kind::instrumentController:
             reread = true;
+            // The instrument's modulation wheel moves the wheels on screen
+            // as the host's does.
+            if (event.data1 == 1)
+                forwardWheel(Page::Wheel::modulation, event.channel, event.data2);
+            break;
+        case Kind::controller:
+            if (event.data1 == 1)
+                forwardWheel(Page::Wheel::modulation, event.channel, event.data2);
+            break;
+        case Kind::pitchBend:
+            forwardWheel(Page::Wheel::pitch, event.channel, event.coarseBend());
             break;
         case Kind::saveFailed:
             setStatus(UserFiles::describe(state.getLastSaveProblem()) +
@@ -1213,10 +1273,15 @@ void MainComp::handleCentralEvent(const CentralEvent& event, bool& reread)
                     "had. Check the MIDI connection for a device that garbles SysEx.");
             break;
         default:
-            // Pitch bend and the modulation wheel move the keyboard panel's
-            // wheels and the controls page, both still to come.
             break;
     }
+}
+
+void MainComp::forwardWheel(Page::Wheel wheel, int channel1to16, int value)
+{
+    if (channel1to16 < 1 || channel1to16 > 16)
+        return;
+    pages.forEachShown([=](Page& page) { page.wheelMoved(wheel, channel1to16, value); });
 }
 
 void MainComp::handleParameterChange(int index, int value)

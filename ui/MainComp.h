@@ -70,6 +70,7 @@ public:
     // quits, anything else goes to the topmost page that shows. Nothing acts
     // while a text field has the focus.
     bool keyPressed(const juce::KeyPress& key) override;
+    bool keyStateChanged(bool isKeyDown) override;
     // The page in front: a dialog or panel when one is up, else the main
     // page; nullptr when none shows.
     Page* topmostPage() const;
@@ -127,6 +128,8 @@ public:
     void closeTransferDialog();
     void showAbout(bool show, int durationMs = 0);
     void showHostSlotDialog(bool show);
+    // The virtual keyboard slides up (at its resting height) or goes away.
+    void showKeyboard(bool show);
     // The program editor for a channel: the organ editor when the channel's
     // program is an organ program.
     void openProgramEditor(int channel0to15);
@@ -177,8 +180,10 @@ private:
     void handleMidiPageAction(const PageRequest& request);
     void handleCentralEvent(const CentralEvent& event, bool& reread);
     void handleParameterChange(int index, int value);
+    void forwardWheel(Page::Wheel wheel, int channel1to16, int value);
     void handleAppBarCode(int code);
     void handleFooterCode(int code);
+    void keyboardReleased();
     void showMenuUnderBar(juce::PopupMenu menu, std::function<void(int)> handler);
     void applyInterfaceZoom();
     int zoomPercent = 100;
@@ -194,7 +199,6 @@ private:
     std::unique_ptr<WoodSide> leftWood, rightWood;
     std::unique_ptr<AppBar> appBar;
     std::unique_ptr<AppFoot> footer;
-    juce::Component* keyboardPanel = nullptr; // the virtual keyboard, once it exists
 
     PageHost pages;
     std::vector<Route> routes;

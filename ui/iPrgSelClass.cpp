@@ -7,6 +7,7 @@
 #include "model/ObjectBank.h"
 #include "model/ProgramLayout.h"
 #include "model/ProgramSearch.h"
+#include "ui/FavoriteCont.h"
 #include "ui/widgets/EventWord.h"
 #include "ui/widgets/FeelAndLook.h"
 #include "ui/widgets/InputFeel.h"
@@ -459,7 +460,44 @@ void iPrgSelClass::pressButton(StsBut& b)
         chooseExport(b);
     else if (id == actionImport)
         post(PageRequest::importObjects, 0);
-    // FAVORITES opens the favourites panel, which is still to come.
+    else if (id == actionFavorites)
+        openFavorites();
+}
+
+FavoriteCont& iPrgSelClass::openFavorites()
+{
+    if (favorites == nullptr)
+    {
+        favorites = std::make_unique<FavoriteCont>(state, FavoritesStore::program);
+        favorites->pick = [this](int id) { selectAndPick(id); };
+        favorites->handOver = [this](int slot, int id) { post(PageRequest::switchMode, id, slot); };
+        favorites->openAssignList = [this] { post(PageRequest::valuePopup, 0); };
+        favorites->currentObject = [this]
+        { return state.getHostParameter(HostParameterTable::programIndex(channel)); };
+        addChildComponent(*favorites);
+    }
+    favorites->open();
+    return *favorites;
+}
+
+QuelCont* iPrgSelClass::getValueListCell() const
+{
+    return favorites != nullptr ? &favorites->getAssignCell() : nullptr;
+}
+
+void iPrgSelClass::selectAndPick(int programId)
+{
+    setFilter(0, filterAll);
+    lightRadio(bankRow, bankRow[2]);
+    lightRadio(categoryRow, nullptr);
+    for (int row = 0; row < grid->getRows(); ++row)
+        if (grid->itemAt(row) == programId)
+        {
+            grid->selectValue(programId, false);
+            grid->eventQueue.clearQuick();
+            post(PageRequest::pick, programId);
+            return;
+        }
 }
 
 void iPrgSelClass::chooseExport(StsBut& button)

@@ -14,6 +14,8 @@ class MidiCntrState;
 class StsGrid;
 class StsBut;
 class LCD_Comp;
+class FavoriteCont;
+class QuelCont;
 
 // Program selection, the page behind the PROGRAM tab: the programs of the
 // program bank filtered by bank or category, a keypad to type a number, the
@@ -95,6 +97,13 @@ public:
     };
     std::function<void(juce::PopupMenu menu, juce::Component& target, std::function<void(int)> done)>
         showMenu;
+    // The favourites panel (built on first use; nullptr before), opened over
+    // the page; its assign cell is what the value list edits (request 19).
+    FavoriteCont& openFavorites();
+    FavoriteCont* getFavorites() const { return favorites.get(); }
+    QuelCont* getValueListCell() const;
+    // Sets the filter to ALL and selects the program, announcing the pick.
+    void selectAndPick(int programId);
 
     void paint(juce::Graphics& g) override;
     void resized() override;
@@ -121,6 +130,7 @@ private:
     MidiCntrState& state;
     std::unique_ptr<StsGrid> grid;
     std::unique_ptr<LCD_Comp> display;
+    std::unique_ptr<FavoriteCont> favorites;
     std::vector<std::unique_ptr<StsBut>> buttons;
     std::vector<StsBut*> bankRow, categoryRow;
     juce::TextEditor search;

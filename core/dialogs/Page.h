@@ -49,6 +49,18 @@ public:
     virtual void refresh() {}
     // A host parameter changed while the page is shown.
     virtual void parameterChanged(int index, int value) { juce::ignoreUnused(index, value); }
+    // A pitch bend (its coarse 7-bit value) or a modulation wheel move on a
+    // channel, from the instrument, the host or a wheel on screen, while the
+    // page is shown.
+    enum class Wheel
+    {
+        pitch,
+        modulation
+    };
+    virtual void wheelMoved(Wheel wheel, int channel1to16, int value)
+    {
+        juce::ignoreUnused(wheel, channel1to16, value);
+    }
     // Pages that become the current page when shown (the previous one is
     // remembered for returning to it).
     virtual bool recordsItself() const { return false; }

@@ -71,7 +71,12 @@ void KontrolClass::setControl(int number, int value)
 {
     if (number < 0 || number >= numControls)
         return;
-    values[number] = static_cast<juce::uint8>(juce::jlimit(0, 127, value));
+    const auto v = static_cast<juce::uint8>(juce::jlimit(0, 127, value));
+    // A burst of controller messages mostly repeats values: only a control
+    // that moves is drawn again.
+    if (values[number] == v)
+        return;
+    values[number] = v;
     repaint(controlArea(number));
 }
 

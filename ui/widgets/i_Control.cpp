@@ -96,11 +96,13 @@ StsBut* i_Control::findButton(int id) const
 
 void i_Control::open(int width, int height, QuelCont& editedCell)
 {
+    // Open before it shows: whoever watches it appear must see it open, or
+    // it takes the panel for one that closed itself.
+    openFlag = true;
+    cell = &editedCell;
     setBounds(0, 0, width, height);
     toFront(false);
     setVisible(true);
-    openFlag = true;
-    cell = &editedCell;
 
     juce::StringArray names;
     juce::Array<int> values;
