@@ -170,8 +170,9 @@ int main()
         for (const auto& r : window.repainted)
         {
             pixels += static_cast<long long>(r.getWidth()) * r.getHeight();
-            if (!allowed.contains(r))
-                ++outside;
+            if (!allowed.contains(r) && ++outside <= 4)
+                std::printf("  drawn again outside it: %d, %d, %d x %d\n", r.getX(), r.getY(), r.getWidth(),
+                            r.getHeight());
         }
         std::printf("  areas asked to be drawn again:        %d (%lld pixels in all)\n",
                     static_cast<int>(window.repainted.size()), pixels);

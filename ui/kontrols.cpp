@@ -219,7 +219,7 @@ void kontrols::selectChannel(int c)
     for (int k = 0; k < sliderCount; ++k)
     {
         const int value = state.getHostParameter(HostParameterTable::sliderIndex(channel, k));
-        sliders[static_cast<size_t>(k)]->setValue(value, juce::String(value));
+        showSliderValue(k, value, juce::String(value));
     }
     const auto& mini = getMiniature(channel);
     pitchWheel->setValue(static_cast<float>(mini.getControl(pitchControl)), false);
@@ -240,11 +240,17 @@ void kontrols::parameterChanged(int index, int value)
     getMiniature(ch).setControl(k, value);
     if (ch != channel)
         return;
-    auto& cell = *sliders[static_cast<size_t>(k)];
     const auto text = table.valueText(index, &state.deviceModel());
     // A burst of controller messages mostly repeats the value shown.
-    if (cell.getValue() != value || cell.getValueText() != text)
-        cell.setValue(value, text);
+    if (valuesShown[static_cast<size_t>(k)] != value ||
+        sliders[static_cast<size_t>(k)]->getValueText() != text)
+        showSliderValue(k, value, text);
+}
+
+void kontrols::showSliderValue(int k, int value, const juce::String& text)
+{
+    valuesShown[static_cast<size_t>(k)] = value;
+    sliders[static_cast<size_t>(k)]->setValue(value, text);
 }
 
 void kontrols::refreshAll()

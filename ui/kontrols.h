@@ -71,6 +71,11 @@ private:
     juce::Image panel;   // the framed panel with its captions, drawn at (x0, y0)
     std::unique_ptr<WheelCnt> pitchWheel, modWheel;
     std::array<std::unique_ptr<StsCont>, sliderCount> sliders;
+    // The values the sliders were last given as they came: a value out of
+    // range is shown clamped, so the slider's own value cannot tell whether
+    // it changed, and every refresh would draw it again.
+    std::array<int, sliderCount> valuesShown{};
+    void showSliderValue(int k, int value, const juce::String& text);
     std::array<std::unique_ptr<StsBut>, 16> channelButtons;
     std::array<std::unique_ptr<KontrolClass>, 16> miniatures;
 
