@@ -327,14 +327,33 @@ bool KeyBrd::handleKey(const juce::KeyPress& key)
 
 bool KeyBrd::keyStateChanged(bool)
 {
-    // Releases come without saying which key: each held letter is asked.
+    // Releases come without saying which key: each held letter is asked, a
+    // moment later. A held key's repeats can arrive as a release with a new
+    // press right behind it, which must not end the note.
+    bool anyUp = false;
+    for (const auto& held : heldLetters)
+        anyUp = anyUp || !juce::KeyPress::isKeyCurrentlyDown(held.first);
+    if (anyUp)
+    {
+        juce::Component::SafePointer<KeyBrd> safe(this);
+        juce::Timer::callAfterDelay(letterReleaseDelayMs,
+                                    [safe]
+                                    {
+                                        if (safe != nullptr)
+                                            safe->releaseLettersUp();
+                                    });
+    }
+    return anyUp;
+}
+
+void KeyBrd::releaseLettersUp()
+{
     std::vector<int> up;
     for (const auto& held : heldLetters)
         if (!juce::KeyPress::isKeyCurrentlyDown(held.first))
             up.push_back(held.first);
     for (const int code : up)
         letterUp(code);
-    return !up.empty();
 }
 
 bool KeyBrd::dismiss()

@@ -105,6 +105,8 @@ private:
     bool mouseHeld = false;
     PianoKey* dragKey = nullptr;    // the key a held mouse plays now
     std::map<int, int> heldLetters; // key code -> key index
+    static constexpr int letterReleaseDelayMs = 40;
+    void releaseLettersUp();
     bool draggingPanel = false;
     int grabY = 0;
 
