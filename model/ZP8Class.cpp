@@ -88,7 +88,7 @@ void ZP8Class::loadBanks()
             image = BankPrefetch::read(kind, unreadable);
         noteLoaded(kind, unreadable);
         holderForKind(kind)->loadBank(std::move(image));
-        checkFraming(kind, unreadable, {});
+        checkFraming(kind, unreadable);
         savedEdits[kind] = holderForKind(kind)->bank().edits();
     }
     multiEdit->load(setups->bank(), 1);
@@ -152,11 +152,11 @@ void ZP8Class::frameBank(int kind)
         image = FactoryData::blankImage(kind);
     noteLoaded(kind, unreadable);
     holder->loadBank(std::move(image));
-    checkFraming(kind, unreadable, FactoryData::blankImage(kind));
+    checkFraming(kind, unreadable);
     savedEdits[kind] = holder->bank().edits();
 }
 
-void ZP8Class::checkFraming(int kind, bool userFileUnreadable, const juce::MemoryBlock& standIn)
+void ZP8Class::checkFraming(int kind, bool userFileUnreadable)
 {
     auto* holder = holderForKind(kind);
     const auto& bank = holder->bank();
@@ -172,7 +172,8 @@ void ZP8Class::checkFraming(int kind, bool userFileUnreadable, const juce::Memor
     juce::Logger::writeToLog("Toren: " + file.getFileName() +
                              " does not hold a whole bank; the built-in set stands in for it and the file is "
                              "kept as it is");
-    auto image = standIn.isEmpty() ? FactoryData::builtInImage(kind) : standIn;
+    // The built-in set, or every slot empty for kinds without one.
+    auto image = FactoryData::builtInImage(kind);
     if (image.isEmpty())
         image = FactoryData::blankImage(kind);
     holder->loadBank(std::move(image));

@@ -124,7 +124,7 @@ private:
     void noteLoaded(int kind, bool userFileUnreadable);
     // After a kind's bank was loaded: a user file that framed too few slots
     // is set aside for this run and the stand-in loaded instead.
-    void checkFraming(int kind, bool userFileUnreadable, const juce::MemoryBlock& standIn);
+    void checkFraming(int kind, bool userFileUnreadable);
 
     std::set<int> unreadableFiles;
     std::set<int> damagedFiles;    // read, but no bank

@@ -331,21 +331,7 @@ void iPrgSelClass::enterTyped()
         return;
     }
     typed = wanted;
-    search.setText({}, false);
-    setFilter(0, filterAll);
-    lightRadio(bankRow, bankRow[2]);
-    lightRadio(categoryRow, nullptr);
-    for (int row = 0; row < grid->getRows(); ++row)
-        if (grid->itemAt(row) == typed)
-        {
-            // Like a step, Enter is one pick: forwarding the grid's 14 as well
-            // would select the program on the instrument twice.
-            grid->selectValue(typed, false);
-            grid->eventQueue.clearQuick();
-            post(PageRequest::pick, typed);
-            typed = 0;
-            return;
-        }
+    selectAndPick(wanted);
     typed = 0;
 }
 
@@ -487,12 +473,16 @@ QuelCont* iPrgSelClass::getValueListCell() const
 
 void iPrgSelClass::selectAndPick(int programId)
 {
+    // Every program is listed again, the searched-for ones too.
+    search.setText({}, false);
     setFilter(0, filterAll);
     lightRadio(bankRow, bankRow[2]);
     lightRadio(categoryRow, nullptr);
     for (int row = 0; row < grid->getRows(); ++row)
         if (grid->itemAt(row) == programId)
         {
+            // Like a step, this is one pick: forwarding the grid's 14 as well
+            // would select the program on the instrument twice.
             grid->selectValue(programId, false);
             grid->eventQueue.clearQuick();
             post(PageRequest::pick, programId);

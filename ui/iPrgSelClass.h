@@ -102,7 +102,8 @@ public:
     FavoriteCont& openFavorites();
     FavoriteCont* getFavorites() const { return favorites.get(); }
     QuelCont* getValueListCell() const;
-    // Sets the filter to ALL and selects the program, announcing the pick.
+    // Clears the search, sets the filter to ALL and selects the program,
+    // announcing the pick.
     void selectAndPick(int programId);
 
     void paint(juce::Graphics& g) override;

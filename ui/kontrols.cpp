@@ -1,9 +1,9 @@
 #include "ui/kontrols.h"
 
-#include "core/CentralEvent.h"
 #include "core/HostParameterTable.h"
 #include "core/MidiCntrState.h"
 #include "core/dialogs/PageCode.h"
+#include "core/WheelMessages.h"
 #include "ui/B3drawers.h"
 #include "ui/widgets/EventWord.h"
 #include "ui/widgets/KontrolClass.h"
@@ -310,19 +310,9 @@ void kontrols::drainSlider(StsCont& cell)
 
 void kontrols::wheelSent(bool pitch)
 {
-    const int ch = channel + 1;
-    if (pitch)
-    {
-        const int v = static_cast<int>(pitchWheel->getValue());
-        state.sendPitchBend(ch, v * 128);
-        state.postEvent(CentralEvent::screenPitchWheel(ch, v));
-    }
-    else
-    {
-        const int v = static_cast<int>(modWheel->getValue());
-        state.sendController(ch, v);
-        state.postEvent(CentralEvent::controller(ch, 1, v));
-    }
+    auto& wheel = pitch ? *pitchWheel : *modWheel;
+    WheelMessages::send(state, pitch ? WheelMessages::Wheel::pitch : WheelMessages::Wheel::modulation,
+                        channel + 1, static_cast<int>(wheel.getValue()));
 }
 
 void kontrols::changeListenerCallback(juce::ChangeBroadcaster* source)

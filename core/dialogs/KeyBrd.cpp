@@ -1,7 +1,7 @@
 #include "core/dialogs/KeyBrd.h"
 
-#include "core/CentralEvent.h"
 #include "core/MidiCntrState.h"
+#include "core/WheelMessages.h"
 #include "core/dialogs/FrameCode.h"
 #include "core/dialogs/PageCode.h"
 #include "ui/widgets/StsBut.h"
@@ -380,19 +380,9 @@ void KeyBrd::chooseChannel(int channel1to16)
 
 void KeyBrd::sendWheel(bool pitch)
 {
-    const int channel = state.getCurrentChannel();
-    if (pitch)
-    {
-        const int v = static_cast<int>(pitchWheel->getValue());
-        state.sendPitchBend(channel, v * 128);
-        state.postEvent(CentralEvent::screenPitchWheel(channel, v));
-    }
-    else
-    {
-        const int v = static_cast<int>(modWheel->getValue());
-        state.sendController(channel, v);
-        state.postEvent(CentralEvent::controller(channel, 1, v));
-    }
+    auto& wheel = pitch ? *pitchWheel : *modWheel;
+    WheelMessages::send(state, pitch ? WheelMessages::Wheel::pitch : WheelMessages::Wheel::modulation,
+                        state.getCurrentChannel(), static_cast<int>(wheel.getValue()));
 }
 
 void KeyBrd::wheelMoved(Wheel wheel, int channel1to16, int value)

@@ -223,6 +223,46 @@ def unpack7(data):
     return out
 
 
+def number(m, at, groups):
+    """A 7-bit-group number of the object protocol, low group first."""
+    return sum(m[at + g] << (7 * g) for g in range(groups))
+
+
+def read_syx(path):
+    """An exported .syx file read by the test's own reader of the object
+    protocol: [(kind, id, name, data)] in file order, from info replies and the data
+    replies that follow each, every layout field checked."""
+    raw = open(path, "rb").read()
+    messages, start = [], 0
+    for i, b in enumerate(raw):
+        if b == 0xF7:
+            messages.append(raw[start:i + 1])
+            start = i + 1
+    assert start == len(raw), "bytes after the last message"
+    objects, current = [], None
+    for m in messages:
+        assert m[:5] == bytes([0xF0, 0x07, 0x41, 0x01, 0x00]) and m[5] == 0x5A, m[:8].hex()
+        assert all(b < 0x80 for b in m[1:-1]), "data bytes are 7-bit"
+        kind, oid = number(m, 8, 2), number(m, 10, 2)
+        if m[6] == 0x05:  # info reply
+            size = number(m, 12, 3)
+            name = bytes(m[16:36]).decode("latin-1")
+            current = [kind, oid, name, [], size]
+            objects.append(current)
+        else:
+            assert m[6] == 0x01, "only info and data replies"  # data reply
+            assert current is not None and (kind, oid) == (current[0], current[1]), "a piece of its own object"
+            offset, piece = number(m, 12, 3), number(m, 15, 3)
+            assert piece <= 2048, "pieces of at most 2048 bytes"
+            assert offset == len(current[3]), "pieces follow each other"
+            data = unpack7(m[18:-3])
+            assert len(data) >= piece
+            current[3].extend(data[:piece])
+    for kind, oid, name, data, size in objects:
+        assert len(data) == size, (kind, oid, len(data), size)
+    return [(k, i, n, bytes(d)) for k, i, n, d, _ in objects]
+
+
 def wait_until(predicate, timeout, what="condition"):
     end = time.time() + timeout
     while time.time() < end:

@@ -29,7 +29,6 @@ LIBRARIAN_TITLE = (CX + 40, CY + 16, 300, 30)
 FROM_FIELD, TO_FIELD = (CX + 40 + 45, CY + 256 + 14), (CX + 150 + 45, CY + 256 + 14)
 EXPORT_BUTTON = (CX + 460 + 66, CY + 252 + 17)
 REPORT = (CX + 40, CY + 378, 912, 236)
-HEADER = bytes([0xF0, 0x07, 0x41, 0x01, 0x00])
 
 
 def online(s):
@@ -39,44 +38,6 @@ def online(s):
 
 def program_select(channel, program):
     return "F0 07 41 01 00 20 %02X %02X %02X F7" % (channel - 1, program // 128, program % 128)
-
-
-def number(m, at, groups):
-    return sum(m[at + g] << (7 * g) for g in range(groups))
-
-
-def read_syx(path):
-    """[(kind, id, name, data)] in file order, from info replies and the data
-    replies that follow each, every layout field checked."""
-    raw = open(path, "rb").read()
-    messages, start = [], 0
-    for i, b in enumerate(raw):
-        if b == 0xF7:
-            messages.append(raw[start:i + 1])
-            start = i + 1
-    assert start == len(raw), "bytes after the last message"
-    objects, current = [], None
-    for m in messages:
-        assert m[:5] == HEADER and m[5] == 0x5A, m[:8].hex()
-        assert all(b < 0x80 for b in m[1:-1]), "data bytes are 7-bit"
-        kind, oid = number(m, 8, 2), number(m, 10, 2)
-        if m[6] == 0x05:  # info reply
-            size = number(m, 12, 3)
-            name = bytes(m[16:36]).decode("latin-1")
-            current = [kind, oid, name, [], size]
-            objects.append(current)
-        else:
-            assert m[6] == 0x01, "only info and data replies"  # data reply
-            assert current is not None and (kind, oid) == (current[0], current[1]), "a piece of its own object"
-            offset, piece = number(m, 12, 3), number(m, 15, 3)
-            assert piece <= 2048, "pieces of at most 2048 bytes"
-            assert offset == len(current[3]), "pieces follow each other"
-            data = harness.unpack7(m[18:-3])
-            assert len(data) >= piece
-            current[3].extend(data[:piece])
-    for kind, oid, name, data, size in objects:
-        assert len(data) == size, (kind, oid, len(data), size)
-    return [(k, i, n, bytes(d)) for k, i, n, d, _ in objects]
 
 
 def bank_records(path, ids):
@@ -150,7 +111,7 @@ class Librarian(unittest.TestCase):
         syx = os.path.join(self.folder.name, "all.syx")
         done = run_cli(home, "--export", "Programs", syx)
         self.assertEqual(done.returncode, 0, done.stderr)
-        names = {oid: name for kind, oid, name, data in read_syx(syx)}
+        names = {oid: name for kind, oid, name, data in harness.read_syx(syx)}
         wanted = sorted(i for i, n in names.items() if "gra" in n.lower())
         self.assertGreater(len(wanted), 1)
         # (Every channel starts on program 1: picking that again would change nothing.)
@@ -244,7 +205,7 @@ class Librarian(unittest.TestCase):
             a.screenshot("export-report")
             records_a = bank_records(bank_a, ids)
 
-        objects = read_syx(syx)
+        objects = harness.read_syx(syx)
         # The instrument leaves a few slots of the range empty: those are not
         # in the bank, so not in the file.
         received_ids = [i for i in ids if records_a[i] and b"User 138 %d" % i in records_a[i]]

@@ -22,36 +22,9 @@ def run(home, *args):
                           timeout=120)
 
 
-def number(m, at, groups):
-    return sum(m[at + g] << (7 * g) for g in range(groups))
-
-
 def read_objects(path):
-    """(kind, id) -> (name, data) from info and data replies."""
-    with open(path, "rb") as f:
-        raw = f.read()
-    messages, start = [], 0
-    for i, b in enumerate(raw):
-        if b == 0xF7:
-            messages.append(raw[start:i + 1])
-            start = i + 1
-    assert start == len(raw), "bytes after the last message"
-    objects, current = {}, None
-    for m in messages:
-        assert m[:5] == bytes([0xF0, 0x07, 0x41, 0x01, 0x00]) and m[5] == 0x5A, m[:8].hex()
-        key = (number(m, 8, 2), number(m, 10, 2))
-        if m[6] == 0x05:
-            current = key
-            objects[key] = (m[16:36].decode("ascii"), [], number(m, 12, 3))
-        else:
-            assert m[6] == 0x01 and key == current
-            size = number(m, 15, 3)
-            assert size <= 2048
-            assert number(m, 12, 3) == len(objects[key][1]), "pieces follow each other"
-            objects[key][1].extend(harness.unpack7(m[18:-3])[:size])
-    for key, (name, data, size) in objects.items():
-        assert len(data) == size, key
-    return objects
+    """(kind, id) -> (name, data)."""
+    return {(kind, oid): (name, data) for kind, oid, name, data in harness.read_syx(path)}
 
 
 class LibrarianCommandLine(unittest.TestCase):

@@ -105,16 +105,16 @@ TEST_F(Favorites, ADamagedFileIsRefusedAndLeftAsItIs)
         EXPECT_EQ(onDisk(), c.content) << "left as it is: " << c.what;
     }
 
-    // A file that cannot be read at all.
-    const Bytes good(96, 0);
-    ASSERT_TRUE(file().replaceWithData(good.data(), good.size()));
-    ASSERT_EQ(::chmod(file().getFullPathName().toRawUTF8(), 0), 0);
-    if (::access(file().getFullPathName().toRawUTF8(), R_OK) == 0)
-        GTEST_SKIP() << "running as a user who reads any file";
+    // A name that cannot be read as a file at all (a folder has taken it;
+    // unlike missing read permissions, this holds for every user).
+    ASSERT_TRUE(file().deleteFile());
+    ASSERT_TRUE(file().getChildFile("keep").create().wasOk());
     FavoritesStore store;
     store.load();
     EXPECT_TRUE(store.isDamaged());
     EXPECT_FALSE(store.assign(0, FavoritesStore::program, 3));
+    EXPECT_TRUE(file().getChildFile("keep").existsAsFile()) << "left as it is";
+    file().deleteRecursively();
 }
 
 TEST_F(Favorites, AFailedSaveKeepsTheFileAndSaysWhatToDo)

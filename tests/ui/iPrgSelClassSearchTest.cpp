@@ -192,6 +192,17 @@ TEST_F(ProgramSearchField, ShowingThePageAndATypedNumberStartAfresh)
         press(digit);
     EXPECT_EQ(page->getSearchText(), "");
     EXPECT_EQ(grid().getSelectedValue(), 1026);
+
+    // A favorite's program is picked even when the search hides it.
+    page->setSearchText("plain");
+    harness->requests();
+    page->selectAndPick(1024);
+    EXPECT_EQ(page->getSearchText(), "");
+    EXPECT_EQ(grid().getSelectedValue(), 1024);
+    const auto asked = harness->requests();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back().code, PageRequest::pick);
+    EXPECT_EQ(asked.back().value, 1024);
 }
 
 TEST_F(ProgramSearchField, TheLibrarianButtonsAskTheMainComponent)
