@@ -99,7 +99,7 @@ ArpSettings ArpSettings::read(const toren::RecordView& block)
     s.values[tempo] = t / 100 < 20 ? 19 : t / 100;
     s.values[fraction] = t % 100;
     if ((block.u8(modeOffset) & 0x80) != 0)
-        s.values[mode] = modeUnset;
+        s.values[mode] = modeOff;
     s.values[syncType] = 0;
 
     const int n = block.u8(stepCountOffset);

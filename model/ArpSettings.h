@@ -59,7 +59,7 @@ struct ArpSettings
     static constexpr int stepCountOffset = 51;
     static constexpr int modeOffset = 41;
     static constexpr int tempoOffset = 16;
-    static constexpr int modeUnset = -1; // the mode byte's top bit set
+    static constexpr int modeOff = -1; // "Off": the mode byte's top bit set
 
     std::array<int, fieldCount> values{};
     // Set when the steps were read (step-sequencer mode, whole lists).

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 FUZZ_CHECK(v >= ArpSettings::laneMin(lane) && v <= ArpSettings::laneMax(lane));
             }
     }
-    FUZZ_CHECK(s[ArpSettings::mode] >= ArpSettings::modeUnset && s[ArpSettings::mode] <= 127);
+    FUZZ_CHECK(s[ArpSettings::mode] >= ArpSettings::modeOff && s[ArpSettings::mode] <= 127);
 
     juce::MemoryBlock writable(data, size);
     const int pick = size > 0 ? data[0] : 0;

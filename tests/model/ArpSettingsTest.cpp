@@ -67,7 +67,7 @@ TEST(ArpSettings, SettingsComeFromTheirBytes)
     const auto slow = readBytes(b);
     EXPECT_EQ(slow[ArpSettings::tempo], 19) << "below 20 shows as 19";
     EXPECT_EQ(slow[ArpSettings::fraction], 0);
-    EXPECT_EQ(slow[ArpSettings::mode], ArpSettings::modeUnset);
+    EXPECT_EQ(slow[ArpSettings::mode], ArpSettings::modeOff);
 }
 
 TEST(ArpSettings, StepsAreReadWithTheirSignsAndWithinTheirLanes)
@@ -127,7 +127,9 @@ TEST(ArpSettings, DamagedOrShortBlocksShowNoSteps)
         const auto s = readBytes(c.block);
         EXPECT_EQ(s.hasSteps, c.steps) << c.what;
         if (!c.steps)
+        {
             EXPECT_EQ(s[ArpSettings::stepCount], 0) << c.what;
+        }
     }
 }
 
@@ -147,7 +149,7 @@ TEST(ArpSettings, WritesKeepTheInstrumentsLayout)
     EXPECT_FALSE(ArpSettings::writeStep(b, ArpSettings::beat, 8, 16)) << "beyond the step count";
     EXPECT_FALSE(ArpSettings::write(b, ArpSettings::syncType, 1)) << "kept nowhere";
     ASSERT_TRUE(ArpSettings::write(b, ArpSettings::mode, -1));
-    EXPECT_EQ(ArpSettings::read(b)[ArpSettings::mode], ArpSettings::modeUnset);
+    EXPECT_EQ(ArpSettings::read(b)[ArpSettings::mode], ArpSettings::modeOff);
 
     juce::MemoryBlock shortBlock(10, true);
     EXPECT_FALSE(ArpSettings::write(shortBlock, ArpSettings::mode, 1));

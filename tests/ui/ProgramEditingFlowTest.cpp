@@ -20,6 +20,7 @@
 #include "ui/iPrgSelClass.h"
 #include "ui/multi/Arp_Cont.h"
 #include "ui/multi/Edit_Arp.h"
+#include "ui/widgets/StsBut.h"
 #include "ui/widgets/StsGrid.h"
 
 #include <gtest/gtest.h>

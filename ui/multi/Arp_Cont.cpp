@@ -4,6 +4,7 @@
 #include "core/MidiCntrState.h"
 #include "ui/multi/SeqArp_Cont.h"
 #include "ui/widgets/EventWord.h"
+#include "ui/widgets/FeelAndLook.h"
 #include "ui/widgets/QuelCont.h"
 #include "ui/widgets/StsBut.h"
 #include "ui/widgets/TorenLookAndFeel.h"
@@ -126,15 +127,15 @@ Arp_Cont::Arp_Cont(MidiCntrState& s, const ArpTarget& t, EditHistory& h)
     sequencer->onStrokeEnded = [this] { history.endGesture(); };
     addChildComponent(*sequencer);
 
-    // A press anywhere on the panel ends the history's open step.
-    addMouseListener(this, true);
+    pressWatch.history = &history;
+    addMouseListener(&pressWatch, true);
     setSize(950, 680);
     applyModeLayout(0);
 }
 
 Arp_Cont::~Arp_Cont()
 {
-    removeMouseListener(this);
+    removeMouseListener(&pressWatch);
     for (auto& c : cells)
         c->removeChangeListener(this);
     keys->removeChangeListener(this);
@@ -198,7 +199,7 @@ void Arp_Cont::show(ArpSettings::Field field, bool visible)
 
 void Arp_Cont::updateFraction()
 {
-    if (target.isProgram() && value(F::mode) != ArpSettings::modeUnset)
+    if (target.isProgram() && value(F::mode) != ArpSettings::modeOff)
         show(F::fraction, value(F::tempo) >= 20);
 }
 
@@ -208,7 +209,7 @@ void Arp_Cont::applyModeLayout(int mode)
         show(spec.field, false);
     show(F::mode, true);
     presetDisplay->setVisible(true);
-    if (mode == ArpSettings::modeUnset)
+    if (mode == ArpSettings::modeOff)
     {
         keys->setVisible(false);
         sequencer->setVisible(false);
@@ -424,12 +425,10 @@ juce::String Arp_Cont::getMessage() const
     return message != nullptr ? message->getText() : juce::String();
 }
 
-void Arp_Cont::mouseDown(const juce::MouseEvent& e)
+void Arp_Cont::mouseDown(const juce::MouseEvent&)
 {
-    history.endGesture();
     // A press on the panel itself asks for the settings again.
-    if (e.eventComponent == this)
-        ArpParameterEdit::request(state, target);
+    ArpParameterEdit::request(state, target);
 }
 
 void Arp_Cont::paint(juce::Graphics& g)

@@ -106,5 +106,17 @@ private:
     QuelCont* lastClicked = nullptr;
     bool closed = false;
 
+    // Every press inside the panel (on a cell, the keys, a lane) ends the
+    // history's open step, so two drags of one cell are two steps.
+    struct PressWatch : juce::MouseListener
+    {
+        EditHistory* history = nullptr;
+        void mouseDown(const juce::MouseEvent&) override
+        {
+            if (history != nullptr)
+                history->endGesture();
+        }
+    } pressWatch;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Arp_Cont)
 };
