@@ -53,8 +53,14 @@ def arp_block(s, channel):
         os.remove(path)
     s.sim.stdin.write("arp %d %s\n" % (channel, path))
     s.sim.stdin.flush()
-    harness.wait_until(lambda: os.path.exists(path) and open(path).read().endswith("\n"), 10, "the simulator's block")
-    return [int(x, 16) for x in open(path).read().split()]
+    def text():
+        if not os.path.exists(path):
+            return ""
+        with open(path) as f:
+            return f.read()
+
+    harness.wait_until(lambda: text().endswith("\n"), 10, "the simulator's block")
+    return [int(x, 16) for x in text().split()]
 
 
 def signed(b):

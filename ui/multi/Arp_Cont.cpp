@@ -216,7 +216,8 @@ void Arp_Cont::applyModeLayout(int mode)
         return;
     }
     keys->setVisible(true);
-    for (auto f : {F::state, F::latch, F::tempo, F::fraction, F::limitOption, F::syncType})
+    for (auto f :
+         {F::keyLow, F::keyHigh, F::state, F::latch, F::tempo, F::fraction, F::limitOption, F::syncType})
         show(f, true);
     if (mode == 1)
     {

@@ -87,6 +87,8 @@ TEST_F(ArpEditor, OpensOnTheChannelsArpeggiatorAndShowsTheInstrumentsSettings)
 {
     openChannel3();
     EXPECT_EQ(cell(F::keyHigh).getValue(), 127);
+    EXPECT_TRUE(cell(F::keyLow).isVisible());
+    EXPECT_TRUE(cell(F::keyHigh).isVisible());
     EXPECT_EQ(panel().getKeys().getHigh(), 127);
     EXPECT_EQ(cell(F::mode).getValue(), 0);
     EXPECT_TRUE(cell(F::beats).isVisible());
@@ -225,7 +227,9 @@ TEST_F(ArpEditor, WhatTheSettingsShowFollowsTheirValues)
             EXPECT_EQ(cell(f).isVisible(), shown) << c.what << ", cell " << cell(f).getLabel();
         for (const auto& [f, v] : c.values)
             EXPECT_EQ(cell(f).getValue(), v) << c.what << ", cell " << cell(f).getLabel();
-        EXPECT_EQ(panel().getKeys().isVisible(), juce::String(c.what) != "no mode") << c.what;
+        const bool keysShown = juce::String(c.what) != "no mode";
+        EXPECT_EQ(panel().getKeys().isVisible(), keysShown) << c.what;
+        EXPECT_EQ(cell(F::keyLow).isVisible(), keysShown) << c.what;
     }
     EXPECT_TRUE(harness->sent().empty()) << "reading sends nothing";
 }
