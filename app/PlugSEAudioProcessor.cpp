@@ -42,6 +42,7 @@ PlugSEAudioProcessor::PlugSEAudioProcessor()
     for (auto* parameter : getParameters())
         announced.push_back(tellEveryValue ? std::numeric_limits<float>::quiet_NaN()
                                            : parameter->getDefaultValue());
+    batchesWaitForBlocks = tellEveryValue;
     if (tellEveryValue)
     {
         retellAfterStart = true;
@@ -105,6 +106,7 @@ void PlugSEAudioProcessor::processBlock(juce::AudioBuffer<float>&, juce::MidiBuf
     // No lock here: the message thread holds the processor lock while it
     // queues and takes host actions, and the audio thread must never wait
     // for it. Everything written below is atomic or lock-free.
+    blocksRun.fetch_add(1, std::memory_order_relaxed);
     if (firstBlockAtMs.load(std::memory_order_relaxed) == 0)
         firstBlockAtMs.store(juce::Time::getMillisecondCounter() | 1u, std::memory_order_relaxed);
     const double rate = getSampleRate();
@@ -356,6 +358,15 @@ void PlugSEAudioProcessor::changeListenerCallback(juce::ChangeBroadcaster* sourc
 
 void PlugSEAudioProcessor::announceChangedValues()
 {
+    if (batchesWaitForBlocks && batchOutstanding)
+    {
+        if (blocksRun.load(std::memory_order_relaxed) == blocksAtLastBatch)
+        {
+            startTimer(announceIntervalMs);
+            return;
+        }
+        batchOutstanding = false;
+    }
     const auto& parameters = getParameters();
     std::vector<std::pair<juce::AudioProcessorParameter*, float>> changed;
     bool more = false;
@@ -377,6 +388,11 @@ void PlugSEAudioProcessor::announceChangedValues()
         }
     }
     // Outside the lock: a host may call back into the processor.
+    if (batchesWaitForBlocks && !changed.empty())
+    {
+        blocksAtLastBatch = blocksRun.load(std::memory_order_relaxed);
+        batchOutstanding = true;
+    }
     for (const auto& [parameter, value] : changed)
         parameter->sendValueChangedMessageToListeners(value);
     if (more || retellAfterStart)

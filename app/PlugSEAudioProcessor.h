@@ -149,6 +149,13 @@ private:
     static constexpr juce::uint32 retellAfterStartMs = 1500;
     bool retellAfterStart = false;
     std::atomic<juce::uint32> firstBlockAtMs{0};
+    // An LV2 host collects a batch with the next block it runs: a further
+    // batch waits for that block, or batches would pile up in one block's
+    // output (a host that is not running blocks collects nothing).
+    bool batchesWaitForBlocks = false;
+    std::atomic<juce::uint32> blocksRun{0};
+    juce::uint32 blocksAtLastBatch = 0;
+    bool batchOutstanding = false;
     std::vector<float> announced;
     juce::CriticalSection announceLock;
 
