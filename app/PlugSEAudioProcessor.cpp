@@ -404,7 +404,8 @@ void PlugSEAudioProcessor::announceChangedValues()
 void PlugSEAudioProcessor::timerCallback()
 {
     const auto firstBlock = firstBlockAtMs.load(std::memory_order_relaxed);
-    if (retellAfterStart && firstBlock != 0 && juce::Time::getMillisecondCounter() - firstBlock >= retellAfterStartMs)
+    if (retellAfterStart && firstBlock != 0 &&
+        juce::Time::getMillisecondCounter() - firstBlock >= retellAfterStartMs)
     {
         retellAfterStart = false;
         const juce::ScopedLock sl(announceLock);

@@ -304,7 +304,8 @@ TEST(PluginHost, Lv2HostReadsValuesAfterProgramChanges)
     ASSERT_GE(hipHop, 0);
     p.setCurrentProgram(hipHop);
     settle({});
-    EXPECT_FLOAT_EQ(own[playingMode]->getValue(), 0.5f) << "multi mode (2 of 1 to 3) after the program change";
+    EXPECT_FLOAT_EQ(own[playingMode]->getValue(), 0.5f)
+        << "multi mode (2 of 1 to 3) after the program change";
 
     // Back to a program-mode set: a value returning to its default is a
     // change the host must hear of too.
