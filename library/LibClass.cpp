@@ -11,8 +11,8 @@
 
 namespace
 {
-constexpr int margin = 40, listY = 70, listWidth = 560, listHeight = 540, previewX = 620;
-constexpr int messageY = 618, messageHeight = 44, rowY = 670, rowPitch = 44, buttonWidth = 110,
+constexpr int margin = 40, listY = 70, listWidth = 560, listHeight = 536, previewX = 620;
+constexpr int messageY = 610, messageHeight = 56, rowY = 670, rowPitch = 44, buttonWidth = 110,
               buttonHeight = 34;
 const juce::Colour soft(0xFFDADADA), warning(0xFFFFC040);
 
@@ -114,8 +114,9 @@ void LibClass::paint(juce::Graphics& g)
                28, getWidth() - 2 * margin - 420, 20, juce::Justification::centredRight);
     g.setColour(trouble ? warning : soft);
     g.setFont(TorenLookAndFeel::arial(15.0f));
+    // Wrapped, never squeezed: a long path and its reason stay readable.
     g.drawFittedText(message, margin, messageY, getWidth() - 2 * margin, messageHeight,
-                     juce::Justification::centredLeft, 2);
+                     juce::Justification::centredLeft, 3, 1.0f);
 }
 
 void LibClass::say(const juce::String& text, bool isTrouble)

@@ -9,7 +9,8 @@ StsFile::StsFile()
     listBox.setColour(juce::ListBox::outlineColourId, juce::Colour(0xFF3A3F44));
     listBox.setOutlineThickness(1);
     listBox.setMultipleSelectionEnabled(false);
-    addAndMakeVisible(listBox);
+    // Shown once there are entries; until then the list says what to do.
+    addChildComponent(listBox);
 }
 
 StsFile::~StsFile()

@@ -22,14 +22,15 @@ BIN = os.environ.get("TOREN_BIN", "build/bin")
 CX, CY = 16, 64  # the content area's origin in the window
 IDENTITY = "F0 07 41 01 00 04 00 00 00 03 00 00 F7"
 PROGRAM_TAB = (114, 34)
+PROGRAM_MODE = ["B0 6E 0C", "B0 6F 00", "B0 70 00", "B0 71 00", "B0 72 0B", "B0 76 40", "B0 77 01"]
 QUIT_BUTTON = (16 + 992 - 76 + 46, 14)
 LIBRARY_ITEM = 6  # rows down the main menu
 
 # The library window covers the whole window.
 TITLE = (40, 20, 300, 32)
-LIST = (40, 70, 560, 540)
-PREVIEW = (620, 70, 364, 540)
-MESSAGE = (40, 618, 944, 44)
+LIST = (40, 70, 560, 536)
+PREVIEW = (620, 70, 364, 536)
+MESSAGE = (40, 610, 944, 56)
 
 
 def button(row, column):
@@ -50,13 +51,18 @@ def program_select(channel, program):
     return "F0 07 41 01 00 20 %02X %02X %02X F7" % (channel - 1, program // 128, program % 128)
 
 
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
 def number(data, at):
     return sum(data[at + i] << (7 * i) for i in range(10))
 
 
 def read_library(path):
     """[(name, arrangement)] from a .torenarrlib file, every length checked."""
-    data = open(path, "rb").read()
+    data = read_bytes(path)
     count, at, out = number(data, 0), 10, []
     for _ in range(count):
         length = number(data, at)
@@ -180,9 +186,11 @@ class LibraryWindow(unittest.TestCase):
             time.sleep(0.5)
             s.screenshot("library-applied")
             new = s.sim_received()[before:]
-            # The mode first, then every channel's program, in channel order.
-            self.assertEqual(new, ["F0 07 41 01 00 40 01 F7"] + expected)
-            self.assertEqual(open(saved, "rb").read()[:10], bytes([1] + [0] * 9))
+            # Program mode first (the addressed parameter every program pick
+            # sends before its select), then every channel's program, in
+            # channel order.
+            self.assertEqual(new, PROGRAM_MODE + expected)
+            self.assertEqual(read_bytes(saved)[:10], bytes([1] + [0] * 9))
             s.click(*DONE)
             self.assertEqual(quit_by_click(s), 0)
 
@@ -219,7 +227,7 @@ class LibraryWindow(unittest.TestCase):
             self.assertGreater(warning_pixels(shot, MESSAGE), 30, "the refusal is on screen")
             s.click(*DONE)  # must not write over it
             time.sleep(0.5)
-            self.assertEqual(open(s.library_file("Lib.torenarrlib"), "rb").read(), damaged["past-end.torenarrlib"])
+            self.assertEqual(read_bytes(s.library_file("Lib.torenarrlib")), damaged["past-end.torenarrlib"])
 
             for name, data in damaged.items():
                 message = s.region(MESSAGE)
@@ -229,13 +237,13 @@ class LibraryWindow(unittest.TestCase):
                 time.sleep(0.3)
                 shot = s.screenshot("library-refused-" + name.split(".")[0])
                 self.assertGreater(warning_pixels(shot, MESSAGE), 30, name)
-                self.assertEqual(open(paths[name], "rb").read(), data, name)
+                self.assertEqual(read_bytes(paths[name]), data, name)
             s.click(*CANCEL)
             time.sleep(0.3)
             self.assertEqual(quit_by_click(s), 0)
-            self.assertEqual(open(s.library_file("Lib.torenarrlib"), "rb").read(), damaged["past-end.torenarrlib"])
+            self.assertEqual(read_bytes(s.library_file("Lib.torenarrlib")), damaged["past-end.torenarrlib"])
             for name, data in damaged.items():
-                self.assertEqual(open(paths[name], "rb").read(), data, name)
+                self.assertEqual(read_bytes(paths[name]), data, name)
 
 
 if __name__ == "__main__":
