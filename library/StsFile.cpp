@@ -131,6 +131,8 @@ void StsFile::resized()
 void StsFile::paint(juce::Graphics& g)
 {
     g.fillAll(juce::Colour(0xFF101214));
+    g.setColour(juce::Colour(0xFF3A3F44));
+    g.drawRect(getLocalBounds());
     if (items.empty())
     {
         g.setColour(juce::Colour(0xFF8A8F94));
