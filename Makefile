@@ -14,7 +14,7 @@ PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev \
     libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev \
     libpng-dev libjpeg-dev zlib1g-dev libflac-dev libvorbis-dev \
     fonts-liberation lv2-dev lilv-utils xvfb xdotool imagemagick \
-    python3 clang-format ccache
+    python3 clang-format ccache jalv jackd2
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 .PHONY: all deps configure build run test test-asan fuzz bench format format-check snapshots clean

@@ -6,7 +6,9 @@
 #include "core/HandlerComp.h"
 #include "model/UserFiles.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace
 {
@@ -33,8 +35,18 @@ PlugSEAudioProcessor::PlugSEAudioProcessor()
     auto& state = centralState;
     for (int i = 0; i < state.hostParameters().size(); ++i)
         addParameter(new PlugSEHostParameter(state, i));
+    // An LV2 host does not take the defaults of the plug-in's description as
+    // values (a host that lists parameters shows 0 until told otherwise): it
+    // hears every value once, in batches, after loading.
+    const bool tellEveryValue = wrapperType == wrapperType_LV2;
     for (auto* parameter : getParameters())
-        announced.push_back(parameter->getDefaultValue());
+        announced.push_back(tellEveryValue ? std::numeric_limits<float>::quiet_NaN()
+                                           : parameter->getDefaultValue());
+    if (tellEveryValue)
+    {
+        retellAfterStart = true;
+        startTimer(announceIntervalMs);
+    }
     state.hostParameterNotifier = [this](int index, float normalisedValue)
     {
         if (auto* parameter = getParameters()[index])
@@ -93,6 +105,8 @@ void PlugSEAudioProcessor::processBlock(juce::AudioBuffer<float>&, juce::MidiBuf
     // No lock here: the message thread holds the processor lock while it
     // queues and takes host actions, and the audio thread must never wait
     // for it. Everything written below is atomic or lock-free.
+    if (firstBlockAtMs.load(std::memory_order_relaxed) == 0)
+        firstBlockAtMs.store(juce::Time::getMillisecondCounter() | 1u, std::memory_order_relaxed);
     const double rate = getSampleRate();
     if (rate > 0.0 && rate != centralState.getSampleRate())
         centralState.setHostAudio(rate, centralState.getBlockSize(), sampleRateCode(rate));
@@ -365,8 +379,20 @@ void PlugSEAudioProcessor::announceChangedValues()
     // Outside the lock: a host may call back into the processor.
     for (const auto& [parameter, value] : changed)
         parameter->sendValueChangedMessageToListeners(value);
-    if (more)
+    if (more || retellAfterStart)
         startTimer(announceIntervalMs);
     else
         stopTimer();
+}
+
+void PlugSEAudioProcessor::timerCallback()
+{
+    const auto firstBlock = firstBlockAtMs.load(std::memory_order_relaxed);
+    if (retellAfterStart && firstBlock != 0 && juce::Time::getMillisecondCounter() - firstBlock >= retellAfterStartMs)
+    {
+        retellAfterStart = false;
+        const juce::ScopedLock sl(announceLock);
+        std::fill(announced.begin(), announced.end(), std::numeric_limits<float>::quiet_NaN());
+    }
+    announceChangedValues();
 }

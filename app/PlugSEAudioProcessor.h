@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <vector>
 
 #include "core/EditorHost.h"
@@ -128,7 +129,8 @@ private:
     int parameterNamesVersionSeen = 0;
 
     // What the host was last told of each parameter (normalised), starting
-    // from the defaults it read from the plug-in's description. Values that
+    // from the defaults it read from the plug-in's description (an LV2 host
+    // starts knowing nothing: NaN, never equal to a value). Values that
     // change without telling the host on the spot (a host program applied,
     // a state loaded, the instrument's own changes) are announced from here
     // on the next notice of the central state, the way each plug-in format
@@ -139,7 +141,14 @@ private:
     // block, and a message that does not fit is lost.
     static constexpr size_t announceBatch = 48;
     static constexpr int announceIntervalMs = 20;
-    void timerCallback() override { announceChangedValues(); }
+    void timerCallback() override;
+    // An LV2 host may attach its interface, and start listening to what the
+    // plug-in announces, only after the plug-in has run for a while: what was
+    // announced before then is lost to it. Such a host is told every value
+    // once more, this long after the first block it ran.
+    static constexpr juce::uint32 retellAfterStartMs = 1500;
+    bool retellAfterStart = false;
+    std::atomic<juce::uint32> firstBlockAtMs{0};
     std::vector<float> announced;
     juce::CriticalSection announceLock;
 

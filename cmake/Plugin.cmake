@@ -88,3 +88,15 @@ if(TOREN_LV2INFO)
         ${TOREN_LV2INFO} ${TOREN_LV2_URI})
     set_tests_properties(plugin_lv2info PROPERTIES LABELS plugin PASS_REGULAR_EXPRESSION "Name: +QuellmarToren")
 endif()
+
+# jalv (GTK front end, under Xvfb) on a JACK server with a dummy driver: what
+# a real LV2 host is told of the parameters' values.
+find_program(TOREN_JALV_GTK jalv.gtk3)
+find_program(TOREN_JACKD jackd)
+find_program(TOREN_XVFB Xvfb)
+if(TOREN_JALV_GTK AND TOREN_JACKD AND TOREN_XVFB)
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    add_test(NAME plugin_jalv COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/plugin/jalv_host_test.py
+        ${TOREN_PLUGIN_DIR}/LV2 ${TOREN_LV2_URI})
+    set_tests_properties(plugin_jalv PROPERTIES LABELS plugin TIMEOUT 180)
+endif()

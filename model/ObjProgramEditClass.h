@@ -53,6 +53,8 @@ public:
     const SubObjLayerClass& layer(int i) const { return layers[static_cast<size_t>(juce::jlimit(0, 31, i))]; }
     SubObjProgramCommClass& common() { return commonPart; }
     const juce::MemoryBlock& auxiliary() const { return auxiliaryBlock; }
+    // The arpeggiator editor keeps its edits here (nothing is told).
+    juce::MemoryBlock& editableAuxiliary() { return auxiliaryBlock; }
 
     // The channel's virtual-parameter table, rebuilt by the central state
     // whenever the channel's program or one of its FX chains changes.

@@ -14,6 +14,7 @@
 //
 // Lines on standard input act as the instrument's own user:
 //   send F0 07 41 ... F7     the instrument sends these bytes
+//   arp <channel> <file>     writes the channel's arpeggiator block (hex) to file
 //   quit                     stop serving
 
 #include "core/MidiByteStreamParser.h"
@@ -285,6 +286,17 @@ int main(int argc, char** argv)
                 stdinLine.erase(0, eol + 1);
                 if (line == "quit")
                     stopRequested = 1;
+                else if (line.startsWith("arp "))
+                {
+                    // "arp <channel 0-15> <file>": the channel's arpeggiator
+                    // block as hex into the file, for tests to read.
+                    const auto words = juce::StringArray::fromTokens(line.substring(4), " ", "");
+                    if (words.size() >= 2)
+                    {
+                        const auto block = sim.arpEditBuffers().block(words[0].getIntValue());
+                        juce::File(words[1]).replaceWithText(toHex(block) + "\n");
+                    }
+                }
                 else if (line.startsWith("send "))
                 {
                     std::vector<juce::uint8> bytes;

@@ -56,6 +56,12 @@ TorenSimulator::TorenSimulator()
         addUserObjects(kind, defaultUserFirstId, defaultUserLastId);
     programBuffers.source = [this](int channel)
     { return objectRecord(toren::kind::program, getChannelProgram(channel)); };
+    arpBuffers.presetBody = [this](int id)
+    {
+        const auto record = objectRecord(toren::kind::arpeggiator, id);
+        constexpr size_t name = 20;
+        return record.size() > name ? Bytes(record.begin() + name, record.end()) : Bytes{};
+    };
 }
 
 void TorenSimulator::clearUserObjects()
@@ -172,7 +178,10 @@ std::vector<TorenSimulator::Bytes> TorenSimulator::handleMessage(const Bytes& me
                                 objectRecord(toren::kind::program, liveState.channelProgram(channel)));
         }
         if (message.size() == 3)
+        {
             programBuffers.takeController(at(0), at(1), at(2));
+            arpBuffers.takeController(at(0), at(1), at(2));
+        }
         return replies;
     }
 
@@ -487,8 +496,11 @@ TorenSimulator::Bytes TorenSimulator::editBufferDump(int type, int part, int sel
             block = blockOf(program, 0, program.size());
             break;
         case 206:
-            block = juce::MemoryBlock(64, true);
-            break; // auxiliary block
+        {
+            const auto arp = arpBuffers.block(part);
+            block = juce::MemoryBlock(arp.data(), arp.size());
+            break;
+        }
         case 400:
         {
             block = juce::MemoryBlock(200, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/InstrumentLiveState.h"
+#include "sim/SimArpEditBuffers.h"
 #include "sim/SimProgramEditBuffers.h"
 
 #include <juce_core/juce_core.h>
@@ -46,6 +47,8 @@ public:
     InstrumentLiveState& live() { return liveState; }
     // The sixteen program edit buffers.
     SimProgramEditBuffers& programEditBuffers() { return programBuffers; }
+    // The arpeggiator of each channel's program (its auxiliary block).
+    SimArpEditBuffers& arpEditBuffers() { return arpBuffers; }
     // A fault: store commands are refused (nothing is stored, nothing answered).
     void setRefuseStores(bool refuse) { refuseStores = refuse; }
 
@@ -124,6 +127,7 @@ private:
     int channelPrograms[16];
     InstrumentLiveState liveState;
     SimProgramEditBuffers programBuffers;
+    SimArpEditBuffers arpBuffers;
     std::atomic<bool> refuseStores{false};
     std::vector<Bytes> log;
     static constexpr size_t maxLogEntries = 100000;

@@ -28,6 +28,7 @@
 #include "ui/PrgSelClass.h"
 #include "ui/Prg_Copy.h"
 #include "ui/ProgramComparePage.h"
+#include "ui/multi/Edit_Arp.h"
 #include "ui/ProgramEdit.h"
 #include "ui/ProgramQB7Edit.h"
 #include "ui/SysExLibrarianPage.h"
@@ -160,6 +161,8 @@ void MainComp::registerPages()
                }});
     pages.add({PageCode::programCompare, Area::content, false, true, layerDialogs,
                [this] { return std::make_unique<ProgramComparePage>(state); }});
+    pages.add({PageCode::arpEditor, Area::content, false, true, layerDialogs,
+               [&s, &u] { return std::make_unique<Edit_Arp>(s, u); }});
     pages.add({PageCode::librarian, Area::content, false, true, layerDialogs,
                [&s] { return std::make_unique<SysExLibrarianPage>(s); }});
     pages.add({PageCode::libraryWindow, Area::window, false, true, layerDialogs,
@@ -271,10 +274,16 @@ void MainComp::buildRoutes()
                  selection->relist();
              refreshFromModel();
          }},
-        // The arpeggiator editor is not part of this window yet: ARP is heard
-        // and nothing opens.
-        {PageCode::programEditor, R::openArpEditor, [](const R&) {}},
-        {PageCode::organEditor, R::openArpEditor, [](const R&) {}},
+        // The arpeggiator editor of the channel's program, over its editor.
+        {PageCode::programEditor, R::openArpEditor, [this](const R& r) { openArpEditor(r); }},
+        {PageCode::organEditor, R::openArpEditor, [this](const R& r) { openArpEditor(r); }},
+        {PageCode::arpEditor, R::close, [this](const R&) { pages.close(PageCode::arpEditor); }},
+        {PageCode::arpEditor, R::valuePopup,
+         [this](const R&)
+         {
+             if (auto* editor = pages.get<Edit_Arp>(PageCode::arpEditor))
+                 openValuePanel(editor->getValueListCell());
+         }},
 
         // The channel parameters panel; its program chooser picks as program
         // selection does.
@@ -645,9 +654,16 @@ SysExLibrarianPage& MainComp::openLibrarian(int kind)
     return dynamic_cast<SysExLibrarianPage&>(pages.show(PageCode::librarian, {0, kind, 0}));
 }
 
+void MainComp::openArpEditor(const PageRequest& r)
+{
+    pages.close(PageCode::arpEditor);
+    pages.show(PageCode::arpEditor, {r.value, r.kind, juce::jlimit(0, 15, r.channel)});
+}
+
 void MainComp::hideAllPages()
 {
     pages.hideExclusive();
+    pages.close(PageCode::arpEditor);
     pages.close(PageCode::parameterInfo);
     pages.close(PageCode::layerCopy);
     pages.close(PageCode::programCompare);

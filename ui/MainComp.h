@@ -81,6 +81,7 @@ public:
     void hideAllPages();
     // The channel's program against a stored one (0: the user picks it).
     void openProgramCompare(int channel0to15, int programId);
+    void openArpEditor(const PageRequest& request);
     // Export and import of .syx files (kept open when it is already).
     SysExLibrarianPage& openLibrarian(int kind = 0);
     void returnToPage(int pageCode);

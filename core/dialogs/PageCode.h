@@ -39,6 +39,7 @@ enum : int
     libraryWindow = 2010,
     programCompare = 2011,
     unusableFiles = 2012,
-    librarian = 2013
+    librarian = 2013,
+    arpEditor = 2030
 };
 } // namespace PageCode

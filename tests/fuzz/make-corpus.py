@@ -180,6 +180,21 @@ def main():
     write("fuzz_program_blocks", "one-layer", small)
     write("fuzz_program_blocks", "organ", organ)
 
+    # Arpeggiator settings: the step lists follow the step count at byte 51.
+    def arp_steps(n):
+        b = bytearray(4 * n + 74)
+        b[41], b[51] = 1, n
+        for k in range(n):
+            b[52 + k], b[n + 58 + k], b[2 * n + 64 + k], b[3 * n + 74 + k] = k, 100, 50, 1
+        return bytes(b)
+    write("fuzz_arp_settings", "classic", bytes([0, 0, 0, 0, 0, 127, 1, 0, 0, 0, 0, 0, 0, 4, 0, 50, 0x2E, 0xE0]) + bytes(48))
+    write("fuzz_arp_settings", "steps-16", arp_steps(16))
+    write("fuzz_arp_settings", "steps-48", arp_steps(48))
+    write("fuzz_arp_settings", "cut-short", arp_steps(48)[:-1])
+    huge_steps = bytearray(arp_steps(8))
+    huge_steps[51] = 200
+    write("fuzz_arp_settings", "huge-count", bytes(huge_steps))
+
     # State chunks: control byte (bit 0 current-program chunk, bit 1 header
     # added by the target), then the chunk.
     block = host_program(b"Tonight", [1 + c for c in range(16)], multi=300, mode=2)

@@ -15,11 +15,12 @@ if(TOREN_BUILD_FUZZERS)
         ${CMAKE_SOURCE_DIR}/model/ObjectBank.cpp
         ${CMAKE_SOURCE_DIR}/model/ProgramLayout.cpp
         ${CMAKE_SOURCE_DIR}/model/MultiLayout.cpp
-        ${CMAKE_SOURCE_DIR}/model/FxChainLayout.cpp)
+        ${CMAKE_SOURCE_DIR}/model/FxChainLayout.cpp
+        ${CMAKE_SOURCE_DIR}/model/ArpSettings.cpp)
     set(TOREN_FUZZ_FLAGS -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 
     add_custom_target(fuzzers)
-    foreach(name fuzz_bank_load fuzz_multi_walk fuzz_fx_chain_walk fuzz_program_blocks)
+    foreach(name fuzz_bank_load fuzz_multi_walk fuzz_fx_chain_walk fuzz_program_blocks fuzz_arp_settings)
         add_executable(${name} EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp ${TOREN_FUZZ_MODEL_SOURCES})
         target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_LIST_DIR})
         target_compile_options(${name} PRIVATE ${TOREN_FUZZ_FLAGS})

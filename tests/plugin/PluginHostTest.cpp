@@ -269,3 +269,52 @@ TEST(PluginHost, Lv2ParametersProgramsStateAndMidi)
 
     processWithMidi(p);
 }
+
+// An LV2 host learns the values of the plug-in's parameters only from what
+// the plug-in sends after each block: after a host program change it reads
+// the plug-in's values, not what it knew before.
+TEST(PluginHost, Lv2HostReadsValuesAfterProgramChanges)
+{
+    auto loaded = loadLv2();
+    ASSERT_NE(loaded.instance, nullptr) << "no LV2 plug-in " << TOREN_LV2_URI;
+    auto& p = *loaded.instance;
+    const auto own = projectParametersOf(p);
+    ASSERT_EQ(own.size(), projectParameters);
+
+    p.prepareToPlay(48000.0, 256);
+    juce::AudioBuffer<float> audio(juce::jmax(2, p.getTotalNumOutputChannels()), 256);
+    const auto settle = [&](juce::MidiBuffer midi)
+    {
+        for (int block = 0; block < 80; ++block)
+        {
+            audio.clear();
+            p.processBlock(audio, midi);
+            midi.clear();
+            pump(20);
+        }
+    };
+    settle({});
+    constexpr int playingMode = 2305;
+    EXPECT_FLOAT_EQ(own[playingMode]->getValue(), 0.0f) << "program mode (1 of 1 to 3) at start";
+
+    int hipHop = -1;
+    for (int i = 0; i < p.getNumPrograms(); ++i)
+        if (p.getProgramName(i).trimEnd() == "Hip Hop")
+            hipHop = i;
+    ASSERT_GE(hipHop, 0);
+    p.setCurrentProgram(hipHop);
+    settle({});
+    EXPECT_FLOAT_EQ(own[playingMode]->getValue(), 0.5f) << "multi mode (2 of 1 to 3) after the program change";
+
+    // Back to a program-mode set: a value returning to its default is a
+    // change the host must hear of too.
+    int edm = -1;
+    for (int i = 0; i < p.getNumPrograms(); ++i)
+        if (p.getProgramName(i).trimEnd() == "EDM")
+            edm = i;
+    ASSERT_GE(edm, 0);
+    p.setCurrentProgram(edm);
+    settle({});
+    EXPECT_FLOAT_EQ(own[playingMode]->getValue(), 0.0f) << "program mode again";
+    p.releaseResources();
+}

@@ -18,6 +18,9 @@
 #include "ui/ProgramEdit.h"
 #include "ui/ProgramQB7Edit.h"
 #include "ui/iPrgSelClass.h"
+#include "ui/multi/Arp_Cont.h"
+#include "ui/multi/Edit_Arp.h"
+#include "ui/widgets/StsBut.h"
 #include "ui/widgets/StsGrid.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +59,52 @@ struct Flow : ::testing::Test
         e->events();
     }
 };
+
+Edit_Arp* arpEditorIn(juce::Component& root)
+{
+    for (auto* child : root.getChildren())
+    {
+        if (auto* editor = dynamic_cast<Edit_Arp*>(child))
+            return editor;
+        if (auto* inner = arpEditorIn(*child))
+            return inner;
+    }
+    return nullptr;
+}
 } // namespace
+
+TEST_F(Flow, ArpOpensTheChannelsArpeggiatorOverEitherEditorAndCloseReturnsToIt)
+{
+    struct Case
+    {
+        int id;
+        bool organ;
+    };
+    for (const auto& c : {Case{1630, false}, Case{1631, true}})
+    {
+        select(c.id, modeltest::programRecord(programPlan("Arp Test", 1, c.organ)));
+        press("EDIT");
+        juce::Component* editor = c.organ ? static_cast<juce::Component*>(e->main->getOrganEditor())
+                                          : static_cast<juce::Component*>(e->main->getProgramEditor());
+        ASSERT_NE(editor, nullptr);
+        e->forget();
+        click(*findControlById(*editor, ProgramEdit::arpButton));
+        e->events();
+        auto* arp = arpEditorIn(*e->main);
+        ASSERT_NE(arp, nullptr) << (c.organ ? "organ" : "program") << " editor";
+        EXPECT_TRUE(arp->isShown());
+        EXPECT_TRUE(arp->getTarget() == ArpTarget::channel(0));
+        const auto sent = e->sent(1);
+        EXPECT_NE(std::find(sent.begin(), sent.end(), "F0 07 41 01 00 02 00 00 00 06 00 00 F7"), sent.end());
+
+        click(arp->getPanel()->getCloseButton());
+        e->events();
+        EXPECT_EQ(arpEditorIn(*e->main), nullptr);
+        EXPECT_TRUE(editor->isShowing() || editor->isVisible());
+        click(*findControlById(*editor, ProgramEdit::closeButton));
+        e->events();
+    }
+}
 
 TEST_F(Flow, EditOpensTheEditorThatSuitsTheProgramAndCloseReturns)
 {

@@ -249,7 +249,8 @@ void StsGrid::paintRow(juce::Graphics& g, int row, juce::Rectangle<int> box) con
     {
         g.setColour(isSelected ? selectedTextColour : categoryColour);
         g.setFont(TorenLookAndFeel::arial(categoryFontSize, style));
-        g.drawText(bank.categoryText(objectId), box.getX() + c0 + c1 + 4, box.getY(), c2 - 8, box.getHeight(),
+        g.drawText(thirdColumnText ? thirdColumnText(objectId) : bank.categoryText(objectId),
+                   box.getX() + c0 + c1 + 4, box.getY(), c2 - 8, box.getHeight(),
                    juce::Justification::centredLeft, true);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/RowScroller.h"
 
+#include <functional>
 #include <vector>
 
 class ObjectBank;
@@ -55,6 +56,8 @@ public:
     void mouseDoubleClick(const juce::MouseEvent& e) override;
 
     juce::Array<juce::int64> eventQueue;
+    // The third column's text for an object; the bank's category text when unset.
+    std::function<juce::String(int id)> thirdColumnText;
     float numberFontSize = 14.0f, nameFontSize = 15.0f, categoryFontSize = 11.0f;
     juce::Colour selectedTint{0x22606060}, evenTint{0x11303030}, oddTint{0x11050505};
     juce::Colour numberColour{0xffaaaaaa}, nameColour{0xffcccccc}, categoryColour{0xffbbbbbb},
