@@ -7,6 +7,7 @@
 #include "model/UserFiles.h"
 #include "core/SocketMidiConnection.h"
 #include "sim/SimulatedInstrumentPort.h"
+#include "ui/MainComp.h"
 #include "ui/widgets/ArtworkStore.h"
 
 #include <cstdio>
@@ -95,6 +96,14 @@ void JUCEHelloWorldApplication::shutdown()
 
 void JUCEHelloWorldApplication::systemRequestedQuit()
 {
+    // Edits that only a page holds (the arrangement library's list) are
+    // offered for saving before anything else happens.
+    if (mainWindow != nullptr)
+        if (auto* main = dynamic_cast<MainComp*>(mainWindow->getContentComponent()))
+        {
+            main->askBeforeQuitting([this] { quitAfterSaving(); });
+            return;
+        }
     quitAfterSaving();
 }
 

@@ -20,6 +20,7 @@
 #include "core/dialogs/UpdHostCont.h"
 #include "model/UserFiles.h"
 #include "core/dialogs/WriteSnd.h"
+#include "library/LIB_win.h"
 #include "library/VinfoPclass.h"
 #include "model/ObjProgramEditClass.h"
 #include "model/ObjectKinds.h"
@@ -164,6 +165,8 @@ void MainComp::registerPages()
                [&s, &u] { return std::make_unique<Edit_Arp>(s, u); }});
     pages.add({PageCode::librarian, Area::content, false, true, layerDialogs,
                [&s] { return std::make_unique<SysExLibrarianPage>(s); }});
+    pages.add({PageCode::libraryWindow, Area::window, false, true, layerDialogs,
+               [this] { return std::make_unique<LIB_win>(state, host); }});
     pages.add({PageCode::valuePopup, Area::window, false, false, layerDialogs + 1,
                [] { return std::make_unique<ValueEntryPage>(); }});
 
@@ -263,6 +266,7 @@ void MainComp::buildRoutes()
         {PageCode::layerCopy, R::close, [this](const R&) { pages.close(PageCode::layerCopy); }},
         {PageCode::programCompare, R::close, [this](const R&) { pages.close(PageCode::programCompare); }},
         {PageCode::librarian, R::close, [this](const R&) { pages.close(PageCode::librarian); }},
+        {PageCode::libraryWindow, R::close, [this](const R&) { pages.close(PageCode::libraryWindow); }},
         {PageCode::librarian, R::banksChanged,
          [this](const R&)
          {
@@ -905,6 +909,9 @@ void MainComp::handleTab(int code)
             showHostSlotDialog(getHostSlotDialog() == nullptr);
             break;
         case FrameCode::tabLibrary:
+            if (!pages.isShown(PageCode::libraryWindow))
+                pages.show(PageCode::libraryWindow);
+            break;
         case FrameCode::mainMenu:
         {
             auto& processor = host.getAudioProcessor();
@@ -914,6 +921,7 @@ void MainComp::handleTab(int code)
             menu.addItem(4, "Compare Programs");
             menu.addItem(5, "Export Objects...");
             menu.addItem(6, "Import Objects...");
+            menu.addItem(7, "Arrangement Library...");
             juce::PopupMenu zoom;
             for (size_t i = 0; i < InterfaceZoom::steps.size(); ++i)
                 zoom.addItem(zoomMenuBase + static_cast<int>(i),
@@ -974,6 +982,9 @@ void MainComp::handleMainMenu(int item)
             break;
         case 6:
             openLibrarian().chooseImport();
+            break;
+        case 7:
+            handleTab(FrameCode::tabLibrary);
             break;
         case 10:
             quitApplication();

@@ -88,6 +88,10 @@ public:
     void setMode(int mode);
     int getModeShown() const { return modeShown; }
 
+    // Before the application quits: pages holding edits no file has yet ask
+    // the user first; `proceed` runs once they let it go.
+    void askBeforeQuitting(std::function<void()> proceed) { pages.askBeforeQuitting(std::move(proceed)); }
+
     // The tab codes of the bar, the window buttons and the menus.
     void handleTab(int code);
     // Main menu items; the zoom steps are zoomMenuBase + their index.

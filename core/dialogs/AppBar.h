@@ -13,7 +13,7 @@
 // message: the tab codes 301 PROGRAM, 302 MULTI, 816 MIXER, 817 CONTROLS,
 // 77 MIDI, 967 KEYS, 888 ABOUT; 123 while the bar itself is dragged (with the
 // press and the current position, so the window can follow); and, from its
-// children, 128 (settings button) and 120..122 (window buttons).
+// children, 75 (settings button: the main menu) and 120..122 (window buttons).
 class AppBar : public juce::Component, public juce::ChangeBroadcaster, private juce::ChangeListener
 {
 public:

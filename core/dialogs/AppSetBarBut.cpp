@@ -26,6 +26,6 @@ void AppSetBarBut::mouseUp(const juce::MouseEvent&)
 {
     down = false;
     repaint();
-    code = FrameCode::tabLibrary;
+    code = FrameCode::mainMenu;
     sendChangeMessage();
 }

@@ -3,7 +3,8 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The settings button at the left of the tab bar: three bars; a release
-// reports code 128.
+// reports the main menu's code (75). The menu lists the arrangement library
+// window (128) among everything else it opens.
 class AppSetBarBut : public juce::Component, public juce::ChangeBroadcaster
 {
 public:

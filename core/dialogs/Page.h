@@ -4,6 +4,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <vector>
 
 // A page or dialog of the main window. The page host shows and hides it and
@@ -72,6 +73,10 @@ public:
     // What Esc does to the page: what its own close or cancel control does.
     // False when the page has nothing to close (the main pages).
     virtual bool dismiss() { return false; }
+    // Before the application quits: a page holding edits that no file has
+    // yet asks the user what to do with them, and runs `proceed` only once it
+    // may go (never when the user chose to stay).
+    virtual void askBeforeQuitting(std::function<void()> proceed) { proceed(); }
 
 protected:
     virtual void pageShown(const Args& args) { juce::ignoreUnused(args); }

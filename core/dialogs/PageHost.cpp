@@ -128,6 +128,33 @@ void PageHost::setAreas(juce::Rectangle<int> content, juce::Rectangle<int> windo
             e.page->setBounds(areaFor(e));
 }
 
+namespace
+{
+void askFrom(std::vector<juce::Component::SafePointer<Page>> asked, size_t next,
+             std::function<void()> proceed)
+{
+    // A page deleted while an earlier one asked has nothing to ask.
+    while (next < asked.size() && asked[next] == nullptr)
+        ++next;
+    if (next == asked.size())
+    {
+        proceed();
+        return;
+    }
+    auto* page = asked[next].getComponent();
+    page->askBeforeQuitting([asked, next, proceed] { askFrom(asked, next + 1, proceed); });
+}
+} // namespace
+
+void PageHost::askBeforeQuitting(std::function<void()> proceed)
+{
+    std::vector<juce::Component::SafePointer<Page>> asked;
+    for (const auto& e : entries)
+        if (e.page != nullptr)
+            asked.emplace_back(e.page.get());
+    askFrom(std::move(asked), 0, std::move(proceed));
+}
+
 void PageHost::forEachShown(const std::function<void(Page&)>& fn) const
 {
     for (const auto& e : entries)

@@ -58,6 +58,10 @@ public:
     void setAreas(juce::Rectangle<int> content, juce::Rectangle<int> window);
     juce::Rectangle<int> contentArea() const { return contentBounds; }
 
+    // Asks every page that exists, one after the other, before the
+    // application quits; `proceed` runs once all of them let it go.
+    void askBeforeQuitting(std::function<void()> proceed);
+
     // Runs for every page that exists and shows, in registration order.
     void forEachShown(const std::function<void(Page&)>& fn) const;
 

@@ -204,6 +204,32 @@ def main():
     write("fuzz_state_chunks", "program-body", bytes([3]) + block)
     write("fuzz_state_chunks", "program-short", bytes([1]) + b"TorenPluginSettings" + b"Version100" + block[:299])
 
+    # Arrangement libraries: control byte (bit 0: the target heads the first
+    # arrangement), then the file: a count, then each entry's length and its
+    # 256-byte name, 44 zero bytes and arrangement, numbers as ten 7-bit digits.
+    def number10(n):
+        return bytes((n >> (7 * i)) & 0x7F for i in range(10))
+
+    def library(entries):
+        out = number10(len(entries))
+        for e in entries:
+            out += number10(len(e)) + e
+        return out
+
+    def entry(name, arrangement):
+        return name.ljust(256, b"\0") + bytes(44) + arrangement
+
+    chunk = b"TorenPluginSettings" + b"Version100" + block
+    two = library([entry(b"Tonight", chunk), entry(b"Other Set", chunk[:100])])
+    write("fuzz_arrangement_library", "two-entries", bytes([0]) + two)
+    write("fuzz_arrangement_library", "headed-body", bytes([1]) + library([entry(b"Body", b"Version100" + block)]))
+    write("fuzz_arrangement_library", "truncated", bytes([0]) + two[:-150])
+    past = bytearray(two)
+    second = 10 + 10 + len(entry(b"Tonight", chunk))
+    past[second:second + 10] = number10(1 << 40)
+    write("fuzz_arrangement_library", "length-past-end", bytes([0]) + bytes(past))
+    write("fuzz_arrangement_library", "empty", bytes([0]) + number10(0))
+
 
 if __name__ == "__main__":
     main()

@@ -1,6 +1,7 @@
 # libFuzzer targets for the parsers of instrument data (bank images, multi
 # walk, FX chain walk, program blocks), of the object transfer protocol and of
-# the state chunks a plug-in host hands the processor. Built only with
+# the state chunks a plug-in host hands the processor, and of arrangement
+# library files with the arrangements in them. Built only with
 # TOREN_BUILD_FUZZERS (clang); `make fuzz` builds them in their own build
 # folder and runs each for a bounded time with tests/fuzz/run-fuzzers.sh.
 if(TOREN_BUILD_FUZZERS)
@@ -63,7 +64,7 @@ if(TOREN_BUILD_FUZZERS)
     # instrumentation.
     toren_add_library(toren_lib_fuzz EXCLUDE_FROM_ALL COMPILE_OPTIONS -fsanitize=fuzzer-no-link,address,undefined
         -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    foreach(name fuzz_state_chunks)
+    foreach(name fuzz_state_chunks fuzz_arrangement_library)
         add_executable(${name} EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp)
         target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_LIST_DIR})
         target_compile_options(${name} PRIVATE ${TOREN_FUZZ_FLAGS})

@@ -64,6 +64,6 @@ TEST(AppBarTest, ChildrenAndDraggingReportThroughTheBar)
     pump(20);
     Mouse(bar).down(300, 5).drag(340, 25);
     pump(20);
-    EXPECT_EQ(recorder.codes, std::vector<int>({128, 122, 123}));
+    EXPECT_EQ(recorder.codes, std::vector<int>({75, 122, 123}));
     EXPECT_EQ(bar.dragCurrent - bar.dragStart, juce::Point<int>(40, 20));
 }
