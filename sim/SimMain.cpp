@@ -17,6 +17,7 @@
 //   quit                     stop serving
 
 #include "core/MidiByteStreamParser.h"
+#include "model/ObjMultiClass.h"
 #include "sim/TorenSimulator.h"
 
 #include <juce_core/juce_core.h>
@@ -285,6 +286,21 @@ int main(int argc, char** argv)
                 stdinLine.erase(0, eol + 1);
                 if (line == "quit")
                     stopRequested = 1;
+                else if (line.startsWith("multi-value "))
+                {
+                    // multi-value ZONE GROUP NUMBER FILE: what the multi edit
+                    // buffer holds for a parameter, written to FILE.
+                    const auto t = juce::StringArray::fromTokens(line.substring(12), " ", "");
+                    if (t.size() >= 4)
+                    {
+                        const auto record = sim.multiEditBuffers().record();
+                        ObjMultiClass multi;
+                        multi.setRecord(juce::MemoryBlock(record.data(), record.size()));
+                        juce::File(t[3]).replaceWithText(
+                            juce::String(multi.readParameter(t[0].getIntValue(), t[1].getIntValue(),
+                                                             t[2].getIntValue())));
+                    }
+                }
                 else if (line.startsWith("send "))
                 {
                     std::vector<juce::uint8> bytes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/InstrumentLiveState.h"
+#include "sim/SimMultiEditBuffers.h"
 #include "sim/SimProgramEditBuffers.h"
 
 #include <juce_core/juce_core.h>
@@ -46,6 +47,8 @@ public:
     InstrumentLiveState& live() { return liveState; }
     // The sixteen program edit buffers.
     SimProgramEditBuffers& programEditBuffers() { return programBuffers; }
+    // The multi edit buffer and master blocks 0 to 3.
+    SimMultiEditBuffers& multiEditBuffers() { return multiBuffers; }
     // A fault: store commands are refused (nothing is stored, nothing answered).
     void setRefuseStores(bool refuse) { refuseStores = refuse; }
 
@@ -124,6 +127,7 @@ private:
     int channelPrograms[16];
     InstrumentLiveState liveState;
     SimProgramEditBuffers programBuffers;
+    SimMultiEditBuffers multiBuffers;
     std::atomic<bool> refuseStores{false};
     std::vector<Bytes> log;
     static constexpr size_t maxLogEntries = 100000;
