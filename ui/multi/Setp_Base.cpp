@@ -150,3 +150,8 @@ void Setp_Base::paint(juce::Graphics& g)
     }
     g.drawImageAt(background, 0, 0);
 }
+
+QuelCont* Setp_Base::getLastClicked() const
+{
+    return lastClicked.getComponent();
+}

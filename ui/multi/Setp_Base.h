@@ -48,7 +48,7 @@ public:
     virtual void readForZone(int zone) = 0;
 
     juce::Array<juce::int64> requests;
-    QuelCont* getLastClicked() const { return lastClicked.getComponent(); }
+    QuelCont* getLastClicked() const;
 
     const std::vector<QuelCont*>& getCells() const { return order; }
     // The n-th cell with this label (tests and the editor's own lookups).

@@ -421,3 +421,8 @@ void SetupEdit::changeListenerCallback(juce::ChangeBroadcaster* source)
             return;
         }
 }
+
+QuelCont* SetupEdit::getValueListCell() const
+{
+    return valueListCell.getComponent();
+}

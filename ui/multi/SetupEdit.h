@@ -72,7 +72,7 @@ public:
     int getZone() const { return zone; }
     int getPageNumber() const { return pageNumber; }
     Setp_Base* getPage() const { return page.get(); }
-    QuelCont* getValueListCell() const { return valueListCell.getComponent(); }
+    QuelCont* getValueListCell() const;
     LCD_Comp& getDisplay() { return *display; }
     StsBut& getZoneButton(int z) { return *zoneButtons[static_cast<size_t>(juce::jlimit(0, 15, z))]; }
     StsBut* getTab(int pageNumberOfTab) const;

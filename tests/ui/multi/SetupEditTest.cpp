@@ -164,7 +164,7 @@ TEST_F(MultiEditor, EachPageAsksForWhatItShows)
         {SetupEdit::commonPage, {request(0, 0), request(2, 0)}, {request(0, 0), masterRequest}},
         {SetupEdit::fxPage, {request(1, 0)}, {request(1, 0)}},
         {SetupEdit::sliderPage, {request(2, 0)}, {request(2, 2)}},
-        {SetupEdit::mixPage, {request(2, 2)}, {request(2, 2)}},
+        {SetupEdit::mixPage, {request(2, 0)}, {request(2, 2)}},
         {SetupEdit::arpPage, {}, {}},
     };
     for (const auto& c : cases)
@@ -388,7 +388,9 @@ TEST_F(MultiEditor, AValueListRequestReachesTheMainComponentWithItsCell)
     program.mouseDoubleClick(juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), {5.0f, 5.0f},
                                               {}, 1.0f, 0, 0, 0, 0, &program, &program, juce::Time::getCurrentTime(),
                                               {5.0f, 5.0f}, juce::Time::getCurrentTime(), 2, false));
-    runPosted();
+    // The cell tells the page, the page the editor, the editor the main component.
+    for (int i = 0; i < 3; ++i)
+        runPosted();
     const auto requests = harness->requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].code, PageRequest::valuePopup);
