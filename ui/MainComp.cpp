@@ -1359,6 +1359,13 @@ void MainComp::handleCentralEvent(const CentralEvent& event, bool& reread)
                     "The instrument sent channel " + juce::String(event.channel) +
                     "'s program data cut short or too long: it was not taken, and the editor shows what it "
                     "had. Open the editor again to ask once more.");
+            else if (event.data1 == 11 && event.data2 != 2)
+                // The multi's common parts have one length; a zone dump is
+                // only ever refused for its size (below).
+                setStatus("The instrument sent the multi's " +
+                          juce::String(event.data2 == 0 ? "name and common settings" : "effects settings") +
+                          " cut short or too long: they were not taken, and the editor shows what it had. "
+                          "Pick the page again to ask once more.");
             else
                 setStatus(
                     juce::String(event.data1 == 4 ? "The instrument sent master settings"

@@ -83,4 +83,13 @@ void Multi_Block::paint(juce::Graphics& g)
     g.setColour(juce::Colour(0xFFEEEEEE));
     g.setFont(TorenLookAndFeel::arial(13.0f, juce::Font::bold));
     g.drawText(caption, 12, 8, 90, 16, juce::Justification::centredLeft, true);
+    // A slider's cells sit low enough in the block for their names above them.
+    if (kind != Kind::slider)
+        return;
+    g.setColour(juce::Colour(0xDDFFFFFF));
+    g.setFont(TorenLookAndFeel::arial(11.0f));
+    for (auto* cell : cells)
+        if (cell->isVisible())
+            g.drawText(cell->getLabel(), cell->getX() - 20, cell->getY() - 15, cell->getWidth() + 40, 14,
+                       juce::Justification::centred, false);
 }

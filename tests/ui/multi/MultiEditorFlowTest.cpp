@@ -4,6 +4,7 @@
 #include "core/dialogs/WriteSnd.h"
 #include "model/ObjMultiClass.h"
 #include "model/ZP8Class.h"
+#include "sim/SimProgramWire.h"
 #include "support/PageHarness.h"
 #include "ui/ChMixerComp.h"
 #include "ui/MainComp.h"
@@ -69,4 +70,22 @@ TEST_F(MultiFlow, TheEditorsButtonsOpenTheirDialogsAndCloseLeaves)
     // The page host's own route: showPage with the multi editor's code.
     e->main->showPage(5, PageCode::multiEditor, true, 14, 2);
     EXPECT_TRUE(editor->isShown());
+}
+
+// A common B dump of the wrong length is not taken, and the user is told so
+// in words; the multi edit buffer keeps what it had.
+TEST_F(MultiFlow, AMultiDumpOfTheWrongLengthIsShownOnTheStatusLine)
+{
+    e->main->handleTab(FrameCode::tabMulti);
+    e->events();
+    const auto before = e->state().deviceModel().multi().common().bytes();
+    Bytes dump = SimProgramWire::dump(11, 0, 1, 0, Bytes(393, 0x22));
+    ASSERT_TRUE(e->link.deliver(dump));
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            e->events();
+            return e->main->getStatusText().contains("effects settings cut short or too long");
+        }));
+    EXPECT_EQ(e->state().deviceModel().multi().common().bytes(), before);
 }
