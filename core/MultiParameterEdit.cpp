@@ -6,7 +6,12 @@
 
 void MultiParameterEdit::afterCellSent(MidiCntrState& state, const Target& t, int value)
 {
-    state.deviceModel().multi().writeParameter(t.zone, t.group, t.number, value);
+    if (state.deviceModel().multi().writeParameter(t.zone, t.group, t.number, value))
+        return;
+    const bool zoneGroup = t.group == 37 || t.group == 39 || t.group == 111 || t.group == 7 || t.group == 41 ||
+                           t.group == 70 || t.group == 441;
+    if (zoneGroup)
+        state.requestDump(11, 0, 2, t.zone);
 }
 
 int MultiParameterEdit::alternateAddrC(const Target& t)

@@ -22,7 +22,9 @@ public:
         bool alsoSendAlternate = false;
     };
 
-    // The buffer takes the value; the cell has already sent it.
+    // The buffer takes the value; the cell has already sent it. A value the
+    // buffer cannot take as it is (an entry turned on or off changes the
+    // zone's length) makes the editor ask the instrument for the zone again.
     static void afterCellSent(MidiCntrState& state, const Target& target, int value);
     // The edit in full: the buffer takes the value and the instrument is sent it.
     static void apply(MidiCntrState& state, const Target& target, int value);

@@ -184,6 +184,14 @@ bool ObjMultiClass::writeParameter(int zoneIndex, int group, int number, int val
                 return false;
             auto& z = zones[static_cast<size_t>(zoneIndex)];
             const auto v = z.view();
+            // An entry's mode byte also says how long the entry is (-1: an
+            // empty entry of a few bytes). Turning an entry on or off changes
+            // the zone's length, which only the instrument can lay out: the
+            // value is not written here, and the zone is asked for again.
+            const bool switchGroup = group == 39 || group == 41 || group == 111;
+            const bool modeField = group != 43 && (switchGroup ? number % 100 == 7 : number % 10 == 7);
+            if (modeField && number >= 0 && (readParameter(zoneIndex, group, number) == -1) != (value == -1))
+                return false;
             MultiField field;
             if (group == 43)
                 field = zoneHeaderOrTailField(z.walk(), number);

@@ -64,7 +64,9 @@ public:
     // Writes the value of parameter number in group of zone (the editor's own
     // edits, so what a page reads back is what the instrument was sent). The
     // zone copy or the common part changes; the record and the walk do not,
-    // and nothing is broadcast. False for parameters with no place to write.
+    // and nothing is broadcast. False for parameters with no place to write,
+    // and for turning a controller or switch entry on or off (its mode byte
+    // also sets the entry's length: only the instrument lays that out).
     bool writeParameter(int zone, int group, int number, int value);
     // Walks every zone copy again.
     void reparseZones();

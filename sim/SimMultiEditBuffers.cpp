@@ -306,6 +306,15 @@ bool SimMultiEditBuffers::write(int zone, int group, int number, int value)
         if (zone < 0 || zone >= walk.walkedZones)
             return false;
         const auto& z = walk.zones[zone];
+        // Turning an entry on or off would change its length: this
+        // instrument keeps such entries as they are.
+        const bool modeField = group != 43 && (group == 39 ? number % 100 == 7 : number % 10 == 7);
+        if (modeField)
+        {
+            const int now = group == 39 ? readSwitchEntry(v, z, number, extended) : readControllerEntry(v, z, number);
+            if ((now == -1) != (value == -1))
+                return false;
+        }
         field = group == 43 ? zoneHeaderOrTailField(z, number)
                 : group == 37 ? controllerEntryField(v, z, number)
                               : switchEntryField(v, z, number, extended);

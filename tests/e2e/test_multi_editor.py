@@ -133,24 +133,23 @@ class MultiEditor(unittest.TestCase):
             s.click(EX + 860 + 30, CY + 600 + 18)  # CLOSE
             time.sleep(0.4)
 
-            # SLIDER: Slider A's destination stepped with the wheel.
+            # SLIDER: the destination of the first slider that is on, stepped
+            # with the wheel.
             s.click(*tab("SLIDER"))
             time.sleep(0.4)
             s.screenshot("multi-editor-sliders")
-            mode = sim_multi_value(s, 0, 37, 47)
-            if mode != 0:
-                before = len(s.sim_received())
-                s.click(PAGE_X + 106 + 30, PAGE_Y + 32 + 12)  # Mode: on
-                harness.wait_until(lambda: runs(s.sim_received()[before:], [5, 0, 2, 4, 14]), 10, "mode run")
-                self.assertEqual(runs(s.sim_received()[before:], [5, 0, 2, 4, 14]), [0])
-                time.sleep(0.3)
-            destination = sim_multi_value(s, 0, 37, 40)
+            sliders = [4, 5, 6, 7, 14, 15]  # the blocks the page shows without scrolling
+            on = [i for i, c in enumerate(sliders) if sim_multi_value(s, 0, 37, c * 10 + 7) == 0]
+            self.assertTrue(on, "a slider that is on in zone 1 of the multi")
+            block, controller = on[0], sliders[on[0]]
+            destination = sim_multi_value(s, 0, 37, controller * 10)
             before = len(s.sim_received())
-            s.xdotool("mousemove", PAGE_X + 191 + 65, PAGE_Y + 32 + 12, "click", 4)
-            harness.wait_until(lambda: runs(s.sim_received()[before:], [5, 0, 2, 4, 0]), 10, "destination run")
-            sent = runs(s.sim_received()[before:], [5, 0, 2, 4, 0])
+            s.xdotool("mousemove", PAGE_X + 191 + 65, PAGE_Y + 76 * block + 32 + 12, "click", 4)
+            harness.wait_until(lambda: runs(s.sim_received()[before:], [5, 0, 2, controller, 0]), 10,
+                               "destination run")
+            sent = runs(s.sim_received()[before:], [5, 0, 2, controller, 0])
             self.assertEqual(sent, [min(181, destination + 1)])
-            self.assertEqual(sim_multi_value(s, 0, 37, 40), sent[0])
+            self.assertEqual(sim_multi_value(s, 0, 37, controller * 10), sent[0])
             s.screenshot("multi-editor-slider-assigned")
 
             # WRITE to the first free user slot, 1025, named "Split Stage", and the read-back.

@@ -329,8 +329,7 @@ TEST(ObjMulti, WritesReadBackThroughTheSameField)
     const Case cases[] = {
         {1, 43, 17, 70},   {1, 43, 18, 71},   {2, 43, 93, 1234}, {3, 43, 26, 101}, {3, 43, 28, -3},
         {0, 43, 95, 7},    {0, 43, 21, -40},  {0, 43, 31, -250}, {0, 43, 37, 1},   {0, 43, 38, 99},
-        {0, 37, 7, 0},     {0, 37, 120, 150}, {0, 37, 122, -300}, {1, 37, 126, 3}, {0, 39, 507, -1},
-        {0, 39, 500, 181}, {0, 39, 502, 127}, {0, 39, 515, 60}, {0, 39, 518, 90}, {0, 111, 2907, 0},
+        {0, 37, 120, 150}, {0, 37, 122, -300}, {1, 37, 126, 3},         {0, 39, 500, 181}, {0, 39, 502, 127}, {0, 39, 515, 60}, {0, 39, 518, 90}, {0, 111, 2907, 0},
         {0, 3, 22, 5},     {0, 13, 4, 2},     {0, 17, 3, -1},   {0, 19, 15, 2},  {0, 23, 0, 77},
         {0, 25, 9, 1},     {0, 27, 0, 1},     {0, 272, 0, 4000}, {0, 271, 0, 200}, {0, 312, 0, 17},
     };
@@ -385,6 +384,15 @@ TEST(ObjMulti, WritesWithNoPlaceChangeNothing)
     for (const auto& c : none)
         EXPECT_FALSE(multi.writeParameter(c.zone, c.group, c.number, 5)) << c.zone << " " << c.group;
     EXPECT_EQ(fromBlock(multi.zoneBytes(0)), before);
+
+    // A mode byte that would turn an entry on or off (it also sets the
+    // entry's length) is left to the instrument; other modes are written.
+    EXPECT_FALSE(multi.writeParameter(0, 37, 7, -1)); // entry 0 is full
+    EXPECT_FALSE(multi.writeParameter(0, 37, 17, 0)); // entry 1 is empty
+    EXPECT_FALSE(multi.writeParameter(0, 39, 507, -1));
+    EXPECT_TRUE(multi.writeParameter(0, 39, 507, 0));
+    EXPECT_EQ(multi.readParameter(0, 39, 507), 0);
+    EXPECT_EQ(multi.readParameter(0, 37, 17), -1);
 
     // An empty buffer (a record too short to walk) takes no zone writes.
     ObjMultiClass empty;

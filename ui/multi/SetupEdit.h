@@ -45,7 +45,7 @@ public:
         commonPage = 1,
         wheelPage = 2,
         sliderPage = 3,
-        switchPage = 4,
+        switchesPage = 4,
         fxPage = 6,
         pedalSwitchPage = 8,
         arpPage = 11,

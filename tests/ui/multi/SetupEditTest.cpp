@@ -314,7 +314,7 @@ TEST_F(MultiEditor, SwitchBlocksFollowTheirModeAndSendTheDestinationTwice)
     EXPECT_EQ(multi().readParameter(0, 39, 500), 42);
 
     // "Zone 2 Sw." (controller 9): the same message twice.
-    tab(SetupEdit::switchPage);
+    tab(SetupEdit::switchesPage);
     page = dynamic_cast<Setp_Assign*>(editor->getPage());
     auto* zone2 = page->blockCaptioned("Zone 2 Sw.");
     ASSERT_NE(zone2, nullptr);
@@ -348,13 +348,25 @@ TEST_F(MultiEditor, AFreshBlockShowsItsFirstCellsOnly)
     EXPECT_EQ(b->getMode(), -1);
     for (size_t i = 0; i < b->getCells().size(); ++i)
         EXPECT_EQ(b->getCells()[i]->isVisible(), i == 0) << i;
-    // Mode 0 chosen by the user: the other six show and the mode is sent.
+    // Mode 0 chosen by the user: the mode is sent; turning the entry on
+    // changes the zone's length, so the zone is asked for again and what
+    // the instrument answers is shown (this one keeps the entry off).
     harness->forget();
     b->modeCell()->setValueAndSend(0);
     answered();
-    EXPECT_EQ(harness->sent(), addressedRun(0, {5, 0, 2, 5, 14}, 0));
-    for (auto* c : b->getCells())
-        EXPECT_TRUE(c->isVisible());
+    auto expected = addressedRun(0, {5, 0, 2, 5, 14}, 0);
+    expected.push_back(request(2, 0));
+    EXPECT_EQ(harness->sent(), expected);
+    answered();
+    EXPECT_EQ(b->getMode(), -1);
+    EXPECT_EQ(multi().readParameter(0, 37, 57), -1);
+
+    // Any other field of an entry that is on is taken into the buffer at once.
+    harness->forget();
+    a->getCells()[1]->setValueAndSend(33);
+    answered();
+    EXPECT_EQ(harness->sent(), addressedRun(0, {5, 0, 2, 4, 0}, 33));
+    EXPECT_EQ(multi().readParameter(0, 37, 40), 33);
 }
 
 TEST_F(MultiEditor, EffectsPageShowsTheMultisZonesAndCommonTheClock)
