@@ -70,8 +70,13 @@ def sim_multi_value(s, zone, group, number):
         os.remove(path)
     s.sim.stdin.write("multi-value %d %d %d %s\n" % (zone, group, number, path))
     s.sim.stdin.flush()
-    harness.wait_until(lambda: os.path.exists(path) and open(path).read().strip(), 10, "the simulator's answer")
-    return int(open(path).read().strip())
+    def answer():
+        if not os.path.exists(path):
+            return None
+        with open(path) as f:
+            return f.read().strip() or None
+    harness.wait_until(answer, 10, "the simulator's answer")
+    return int(answer())
 
 
 class MultiEditor(unittest.TestCase):
@@ -85,7 +90,7 @@ class MultiEditor(unittest.TestCase):
             # Key Zone Low of zone 1, dragged up by three steps.
             before = len(s.sim_received())
             low_before = sim_multi_value(s, 0, 43, 17)
-            x, y = PAGE_X + 30 + 210 + 23, PAGE_Y + 10 + 57 + 12
+            x, y = PAGE_X + 210 + 23, PAGE_Y + 57 + 12
             s.drag(x, y, x, y - 12, steps=6)
             harness.wait_until(lambda: runs(s.sim_received()[before:], [5, 0, 0, 0, 15]), 10, "key runs")
             time.sleep(0.3)
@@ -174,8 +179,12 @@ class MultiEditor(unittest.TestCase):
             # The stored multi (the instrument's edit buffer, copy and edits
             # included) came back into the multi bank, which is saved at quit.
             bank = s.library_file("TRN_Setup_Data.dat")
-            harness.wait_until(lambda: os.path.exists(bank) and b"Split Stage" in open(bank, "rb").read(), 10,
-                               "the read-back kept in the multi bank file")
+            def kept():
+                if not os.path.exists(bank):
+                    return False
+                with open(bank, "rb") as f:
+                    return b"Split Stage" in f.read()
+            harness.wait_until(kept, 10, "the read-back kept in the multi bank file")
 
 if __name__ == "__main__":
     unittest.main()

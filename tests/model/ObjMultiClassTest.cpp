@@ -305,12 +305,14 @@ TEST(ObjMulti, LiveDumps)
     multi.updateZone(1, toBlock(zoneBytes(z, true, 1)));
     EXPECT_EQ(multi.getChangeCode(), 1);
     EXPECT_EQ(multi.readParameter(1, 43, 93), 4000);
+    const auto zone3 = fromBlock(multi.zoneBytes(3));
     for (const int beyond : {2, 3, 4, 16, -1})
     {
         multi.updateZone(beyond, toBlock(zoneBytes(z, true, 4)));
         EXPECT_EQ(multi.getChangeCode(), 1) << beyond;
     }
-    EXPECT_EQ(multi.readParameter(3, 43, 93), 0);
+    EXPECT_EQ(fromBlock(multi.zoneBytes(3)), zone3);
+    EXPECT_NE(multi.readParameter(3, 43, 93), 4000);
     EXPECT_EQ(multi.readParameter(4, 43, 93), 0);
 
     // Live updates never change the record.

@@ -102,7 +102,7 @@ TEST(SimMultiEditBuffers, AddressedParametersChangeTheBuffer)
         {{5, 0, 0, 0, 14}, 1234, 0, 43, 93}, // program assign
         {{5, 0, 1, 0, 2}, 33, 0, 43, 34},    // velocity low
         {{5, 1, 2, 4, 0}, 150, 1, 37, 40},   // slider A destination
-        {{5, 0, 2, 4, 14}, -1, 0, 37, 47},   // slider A mode
+        {{5, 0, 2, 4, 7}, 2, 0, 37, 46},     // slider A curve
         {{5, 0, 3, 5, 0}, 77, 0, 39, 500},   // pedal switch 1 destination
         {{5, 0, 3, 5, 1}, 78, 0, 39, 500},   // ... and its alternate address
         {{5, 0, 3, 5, 21}, 64, 0, 39, 510},  // its key 1
@@ -118,9 +118,11 @@ TEST(SimMultiEditBuffers, AddressedParametersChangeTheBuffer)
         EXPECT_EQ(multi.readParameter(c.zone, c.group, c.number), c.value)
             << c.address.a1 << " " << c.address.a3 << " " << c.address.a4 << " " << c.address.a5;
     }
-    // A zone the multi lacks changes nothing.
+    // A zone the multi lacks, and an entry turned off (its length would
+    // change), change nothing.
     const auto before = sim.multiEditBuffers().record();
     sendRun(sim, {5, 7, 0, 0, 15}, 3);
+    sendRun(sim, {5, 0, 2, 4, 14}, -1);
     EXPECT_EQ(sim.multiEditBuffers().record(), before);
 }
 

@@ -13,6 +13,9 @@ public:
 
     void readForZone(int zone) override;
 
+    bool isColumnShown(int column) const { return column >= 0 && column < shownColumns; }
+
 private:
     void drawStatic(juce::Graphics& g) override;
+    int shownColumns = columns;
 };

@@ -11,8 +11,6 @@
 namespace
 {
 using Spec = Setp_Base::CellSpec;
-// Content origin (30, 10): the tables' positions are relative to it.
-constexpr int ox = 30, oy = 10;
 
 const Spec zoneCells[] = {
     {"Status", 2, 1, 2, 327, 5, 43, 0, 0, 0, 0, 64, 392, 86, 40, true},
@@ -28,7 +26,7 @@ const Spec zoneCells[] = {
     {"Transpose", 21, -128, 127, 331, 5, 43, 0, 0, 18, 0, 450, 146, 60, 24, false},
     {"Volume", 26, -1, 127, 330, 5, 43, 0, 0, 23, 4, 78, 112, 60, 189, true},
     {"Pan", 28, -1, 127, 330, 5, 43, 0, 0, 25, 3, 78, 307, 60, 80, true},
-    {"Program Assign", 93, 1, 4095, 2100, 5, 43, 0, 0, 14, 54, 20, 40, 170, 38, true},
+    {"Program Assign", 93, 1, 4095, 2100, 5, 43, 0, 0, 14, 54, 20, 40, 170, 38, false},
     {"Pitch Bend Up", 5, -1, 127, 352, 5, 43, 0, 0, 3, 0, 274, 346, 50, 24, false},
     {"Pitch Bend Down", 95, -1, 127, 352, 5, 43, 0, 0, 34, 0, 274, 396, 50, 24, false},
     {"Velocity Mode", 37, 0, 1, 385, 5, 43, 1, 0, 5, 0, 530, 246, 120, 24, false},
@@ -43,10 +41,10 @@ const Spec zoneCells[] = {
 
 Setp_Zone::Setp_Zone(MidiCntrState& s, UiSession& u) : Setp_Base(s, u)
 {
-    for (auto spec : zoneCells)
+    // The cells' places are the page's own; the content origin places the
+    // keyboard strip and the velocity window.
+    for (const auto& spec : zoneCells)
     {
-        spec.x += ox;
-        spec.y += oy;
         auto& cell = addCell(*this, spec);
         if (spec.index == 93)
             cell.valueFontSize = 13.0f;
@@ -89,14 +87,14 @@ Setp_Zone::Setp_Zone(MidiCntrState& s, UiSession& u) : Setp_Base(s, u)
     }
 
     keys = std::make_unique<ZoneKeyClass>(505, 2);
-    keys->place(1.0f, ox + 256, oy + 50, 505, 60);
+    keys->place(1.0f, 256, 50, 505, 60);
     keys->addChangeListener(this);
     addAndMakeVisible(*keys);
 
     velocity = std::make_unique<LscrollClass>();
     velocity->max = 127;
-    const int top = oy + 146, bottom = oy + 338 + 24;
-    velocity->setup(0, static_cast<float>(ox + 762 - 40), static_cast<float>(top), 32.0f,
+    const int top = 146, bottom = 338 + 24;
+    velocity->setup(0, static_cast<float>(762 - 40), static_cast<float>(top), 32.0f,
                     static_cast<float>(bottom - top), 1);
     velocity->addChangeListener(this);
     addAndMakeVisible(*velocity);

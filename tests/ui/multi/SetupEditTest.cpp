@@ -16,6 +16,7 @@
 #include "ui/multi/Setp_Assign.h"
 #include "ui/multi/Setp_Common.h"
 #include "ui/multi/Setp_FX.h"
+#include "ui/multi/Setp_Mix.h"
 #include "ui/multi/Setp_Zone.h"
 #include "ui/multi/Stp_Copy.h"
 #include "ui/widgets/EventWord.h"
@@ -59,15 +60,6 @@ juce::String request(int selector, int index)
                   static_cast<juce::uint8>(index), 0x00, 0xF7});
 }
 const juce::String masterRequest = "F0 07 41 01 00 04 00 00 00 00 00 00 F7";
-
-std::vector<juce::String> only(const std::vector<juce::String>& lines, const juce::String& head)
-{
-    std::vector<juce::String> out;
-    for (const auto& l : lines)
-        if (l.startsWith(head))
-            out.push_back(l);
-    return out;
-}
 
 // The multi editor on a central state whose instrument is the simulator;
 // both sides hold the same multi in their multi edit buffers.
@@ -380,6 +372,15 @@ TEST_F(MultiEditor, EffectsPageShowsTheMultisZonesAndCommonTheClock)
     // Sixteen zones still fit the page.
     EXPECT_LE(50 + Setp_FX::columnPitch(16) * 15 + 46, Setp_Base::pageWidth);
     EXPECT_EQ(Setp_FX::columnPitch(3), 80);
+
+    // The mix page shows the zones the multi has among its first four.
+    tab(SetupEdit::mixPage);
+    auto* mix = dynamic_cast<Setp_Mix*>(editor->getPage());
+    ASSERT_NE(mix, nullptr);
+    for (int k = 0; k < Setp_Mix::columns; ++k)
+        EXPECT_EQ(mix->isColumnShown(k), k < 3) << k;
+    EXPECT_FALSE(cell("Volume", 3).isVisible());
+    EXPECT_TRUE(cell("Volume", 2).isVisible());
 
     tab(SetupEdit::commonPage);
     auto& clock = cell("Clock Source");
