@@ -8,8 +8,8 @@ void MultiParameterEdit::afterCellSent(MidiCntrState& state, const Target& t, in
 {
     if (state.deviceModel().multi().writeParameter(t.zone, t.group, t.number, value))
         return;
-    const bool zoneGroup = t.group == 37 || t.group == 39 || t.group == 111 || t.group == 7 || t.group == 41 ||
-                           t.group == 70 || t.group == 441;
+    const bool zoneGroup = t.group == 37 || t.group == 39 || t.group == 111 || t.group == 7 ||
+                           t.group == 41 || t.group == 70 || t.group == 441;
     if (zoneGroup)
         state.requestDump(11, 0, 2, t.zone);
 }
@@ -42,7 +42,8 @@ void MultiParameterEdit::apply(MidiCntrState& state, const Target& t, int value)
     afterCellSent(state, t, value);
     if (t.sendType == 0)
         return;
-    state.sendAddressedComposed(t.translate, t.channel, t.sendType, t.subNumber2, t.addrA, t.addrB, t.addrC, value);
+    state.sendAddressedComposed(t.translate, t.channel, t.sendType, t.subNumber2, t.addrA, t.addrB, t.addrC,
+                                value);
     if (t.alsoSendAlternate)
         state.sendAddressedComposed(t.translate, t.channel, t.sendType, t.subNumber2, t.addrA, t.addrB,
                                     alternateAddrC(t), value);

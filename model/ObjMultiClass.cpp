@@ -205,10 +205,12 @@ bool ObjMultiClass::writeParameter(int zoneIndex, int group, int number, int val
         {
             const bool extended = commonPart.isExtended();
             const auto field = commonField(extended, group, number);
-            if (!field.isValid() || field.offset > static_cast<long long>(commonPart.bytes().getSize()) - field.width)
+            if (!field.isValid() ||
+                field.offset > static_cast<long long>(commonPart.bytes().getSize()) - field.width)
                 return false;
-            juce::uint8 bytes[2] = {static_cast<juce::uint8>(field.width == 2 ? (value >> 8) & 0xFF : value & 0xFF),
-                                    static_cast<juce::uint8>(value & 0xFF)};
+            juce::uint8 bytes[2] = {
+                static_cast<juce::uint8>(field.width == 2 ? (value >> 8) & 0xFF : value & 0xFF),
+                static_cast<juce::uint8>(value & 0xFF)};
             commonPart.writeAt(static_cast<int>(field.offset), bytes, static_cast<size_t>(field.width));
             if (group == 13)
             {

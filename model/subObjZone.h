@@ -22,8 +22,8 @@ public:
     // stays as it is). False when the field lies outside the bytes.
     bool write(const toren::MultiField& field, int value)
     {
-        return toren::writeField(static_cast<uint8_t*>(block.getData()), static_cast<long long>(block.getSize()),
-                                 field, value);
+        return toren::writeField(static_cast<uint8_t*>(block.getData()),
+                                 static_cast<long long>(block.getSize()), field, value);
     }
 
     // The zone's parameter readers (parameter groups of the multi editor).

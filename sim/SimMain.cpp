@@ -315,8 +315,8 @@ int main(int argc, char** argv)
                     if (t.size() >= 4)
                     {
                         const auto record = sim.multiEditBuffers().record();
-                        juce::File(t[3]).replaceWithText(juce::String(multiValue(
-                            record, t[0].getIntValue(), t[1].getIntValue(), t[2].getIntValue())));
+                        juce::File(t[3]).replaceWithText(juce::String(
+                            multiValue(record, t[0].getIntValue(), t[1].getIntValue(), t[2].getIntValue())));
                     }
                 }
                 else if (line.startsWith("send "))

@@ -62,7 +62,7 @@ int sliderField(int a5)
 
 int switchField(int a5)
 {
-    static const int rows[][2] = {{17, 7}, {6, 6}, {0, 0}, {1, 0}, {2, 2},  {3, 3},
+    static const int rows[][2] = {{17, 7}, {6, 6}, {0, 0},   {1, 0},  {2, 2}, {3, 3},
                                   {4, 4},  {5, 5}, {20, 18}, {18, 9}, {19, 8}};
     for (const auto& r : rows)
         if (r[0] == a5)
@@ -311,11 +311,12 @@ bool SimMultiEditBuffers::write(int zone, int group, int number, int value)
         const bool modeField = group != 43 && (group == 39 ? number % 100 == 7 : number % 10 == 7);
         if (modeField)
         {
-            const int now = group == 39 ? readSwitchEntry(v, z, number, extended) : readControllerEntry(v, z, number);
+            const int now =
+                group == 39 ? readSwitchEntry(v, z, number, extended) : readControllerEntry(v, z, number);
             if ((now == -1) != (value == -1))
                 return false;
         }
-        field = group == 43 ? zoneHeaderOrTailField(z, number)
+        field = group == 43   ? zoneHeaderOrTailField(z, number)
                 : group == 37 ? controllerEntryField(v, z, number)
                               : switchEntryField(v, z, number, extended);
     }

@@ -51,7 +51,7 @@ public:
     Bytes storedRecord(const Bytes& name16);
 
 private:
-    Bytes& buffer(); // lock held
+    Bytes& buffer();                                        // lock held
     bool write(int zone, int group, int number, int value); // lock held
 
     mutable std::mutex lock;

@@ -146,7 +146,9 @@ void MainComp::registerPages()
                [&s, &u] { return std::make_unique<ProgramEdit>(s, u); }});
     pages.add({PageCode::multiEditor, Area::content, true, false, layerPages,
                [&s, &u] { return std::make_unique<SetupEdit>(s, u); }});
-    pages.add({PageCode::zoneCopy, Area::content, false, true, layerDialogs, [this] {
+    pages.add({PageCode::zoneCopy, Area::content, false, true, layerDialogs,
+               [this]
+               {
                    return std::make_unique<Stp_Copy>(state, session, zoneCopyRequest.channel,
                                                      zoneCopyRequest.code == PageRequest::copyVariant);
                }});
@@ -600,7 +602,8 @@ Stp_Copy* MainComp::getZoneCopy() const
 void MainComp::openMultiEditor(int multiId, int channel)
 {
     hideAllPages();
-    pages.show(PageCode::multiEditor, {juce::jmax(1, multiId), PageRequest::multi, juce::jlimit(0, 15, channel)});
+    pages.show(PageCode::multiEditor,
+               {juce::jmax(1, multiId), PageRequest::multi, juce::jlimit(0, 15, channel)});
 }
 
 void MainComp::closeMultiEditor()

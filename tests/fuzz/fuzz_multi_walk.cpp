@@ -75,9 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto writeAndCheck = [&](const toren::MultiField& f)
     {
         const bool inside = f.isValid() && f.offset <= static_cast<long long>(written.size()) - f.width;
-        FUZZ_CHECK(toren::writeField(written.data(), static_cast<long long>(written.size()), f, -2) == inside);
+        FUZZ_CHECK(toren::writeField(written.data(), static_cast<long long>(written.size()), f, -2) ==
+                   inside);
         for (size_t k = 0; k < written.size(); ++k)
-            if (!inside || static_cast<long long>(k) < f.offset || static_cast<long long>(k) >= f.offset + f.width)
+            if (!inside || static_cast<long long>(k) < f.offset ||
+                static_cast<long long>(k) >= f.offset + f.width)
                 FUZZ_CHECK(written[k] == record[k]);
         written = record;
     };

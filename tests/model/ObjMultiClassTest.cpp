@@ -329,20 +329,23 @@ TEST(ObjMulti, WritesReadBackThroughTheSameField)
         int zone, group, number, value;
     };
     const Case cases[] = {
-        {1, 43, 17, 70},   {1, 43, 18, 71},   {2, 43, 93, 1234}, {3, 43, 26, 101}, {3, 43, 28, -3},
-        {0, 43, 95, 7},    {0, 43, 21, -40},  {0, 43, 31, -250}, {0, 43, 37, 1},   {0, 43, 38, 99},
-        {0, 37, 120, 150}, {0, 37, 122, -300}, {1, 37, 126, 3},         {0, 39, 500, 181}, {0, 39, 502, 127}, {0, 39, 515, 60}, {0, 39, 518, 90}, {0, 111, 2907, 0},
-        {0, 3, 22, 5},     {0, 13, 4, 2},     {0, 17, 3, -1},   {0, 19, 15, 2},  {0, 23, 0, 77},
-        {0, 25, 9, 1},     {0, 27, 0, 1},     {0, 272, 0, 4000}, {0, 271, 0, 200}, {0, 312, 0, 17},
+        {1, 43, 17, 70},   {1, 43, 18, 71},    {2, 43, 93, 1234}, {3, 43, 26, 101},  {3, 43, 28, -3},
+        {0, 43, 95, 7},    {0, 43, 21, -40},   {0, 43, 31, -250}, {0, 43, 37, 1},    {0, 43, 38, 99},
+        {0, 37, 120, 150}, {0, 37, 122, -300}, {1, 37, 126, 3},   {0, 39, 500, 181}, {0, 39, 502, 127},
+        {0, 39, 515, 60},  {0, 39, 518, 90},   {0, 111, 2907, 0}, {0, 3, 22, 5},     {0, 13, 4, 2},
+        {0, 17, 3, -1},    {0, 19, 15, 2},     {0, 23, 0, 77},    {0, 25, 9, 1},     {0, 27, 0, 1},
+        {0, 272, 0, 4000}, {0, 271, 0, 200},   {0, 312, 0, 17},
     };
     for (const bool extended : {true, false})
         for (const auto& c : cases)
         {
             ObjMultiClass multi;
-            loadedMulti(multi, multiRecord([&] {
-                            auto plan = fourZones(extended);
-                            return plan;
-                        }()));
+            loadedMulti(multi, multiRecord(
+                                   [&]
+                                   {
+                                       auto plan = fourZones(extended);
+                                       return plan;
+                                   }()));
             const auto zoneBefore = fromBlock(multi.zoneBytes(c.zone));
             const auto commonBefore = fromBlock(multi.common().bytes());
             ASSERT_TRUE(multi.writeParameter(c.zone, c.group, c.number, c.value))
@@ -373,15 +376,13 @@ TEST(ObjMulti, WritesWithNoPlaceChangeNothing)
     loadedMulti(multi, multiRecord(fourZones(true)));
     const auto before = fromBlock(multi.zoneBytes(0));
     const Case2 none[] = {
-        {4, 43, 17},  // a zone the multi does not have
-        {16, 43, 17}, // beyond the sixteen holders
-        {-1, 43, 17},
-        {0, 43, 99},   // no such field
-        {0, 37, 250},  // beyond the controller list
-        {0, 39, 3000}, // beyond the switch list
-        {0, 35, 276},  // computed blocks are read only
-        {0, 470, 17},
-        {0, 999, 0}, // no such group
+        {4, 43, 17},                // a zone the multi does not have
+        {16, 43, 17},               // beyond the sixteen holders
+        {-1, 43, 17},  {0, 43, 99}, // no such field
+        {0, 37, 250},               // beyond the controller list
+        {0, 39, 3000},              // beyond the switch list
+        {0, 35, 276},               // computed blocks are read only
+        {0, 470, 17},  {0, 999, 0}, // no such group
     };
     for (const auto& c : none)
         EXPECT_FALSE(multi.writeParameter(c.zone, c.group, c.number, 5)) << c.zone << " " << c.group;

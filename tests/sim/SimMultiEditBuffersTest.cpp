@@ -38,8 +38,19 @@ Bytes multiRecord(int zones, bool extended = true)
 
 Bytes request(int type, int selector, int index)
 {
-    return {0xF0, 0x07, 0x41, 0x01, 0x00, static_cast<juce::uint8>(type), 0x00, 0x00, 0x00,
-            static_cast<juce::uint8>(selector), static_cast<juce::uint8>(index), 0x00, 0xF7};
+    return {0xF0,
+            0x07,
+            0x41,
+            0x01,
+            0x00,
+            static_cast<juce::uint8>(type),
+            0x00,
+            0x00,
+            0x00,
+            static_cast<juce::uint8>(selector),
+            static_cast<juce::uint8>(index),
+            0x00,
+            0xF7};
 }
 
 // The simulator's answer as the editor's parser takes it.
@@ -151,7 +162,8 @@ TEST(SimMultiEditBuffers, ZoneDataSelectAndStore)
     EXPECT_EQ(after.readParameter(1, 43, 93), 22);
 
     // The store command stores the edit buffer under the new name.
-    sim.handleMessage(modeltest::fromBlock(StoreCommand::build(StoreCommand::multiType, 1800, 0, "Stored Multi")));
+    sim.handleMessage(
+        modeltest::fromBlock(StoreCommand::build(StoreCommand::multiType, 1800, 0, "Stored Multi")));
     const auto stored = sim.objectRecord(toren::kind::multi, 1800);
     ASSERT_EQ(stored.size(), after.record().getSize());
     EXPECT_EQ(juce::String(reinterpret_cast<const char*>(stored.data()), 16), "Stored Multi    ");

@@ -43,7 +43,10 @@ const std::vector<PageTable>& pageTables()
           {"Slider H", 17},
           {"Slider I", 18}},
          228},
-        {Setp_Assign::pedalSwitches, Kind::switchBlock, {{"Pedal SW 1", 5}, {"Pedal SW 2", 6}, {"Pedal SW 3", 7}}, 0},
+        {Setp_Assign::pedalSwitches,
+         Kind::switchBlock,
+         {{"Pedal SW 1", 5}, {"Pedal SW 2", 6}, {"Pedal SW 3", 7}},
+         0},
         {Setp_Assign::switches,
          Kind::switchBlock,
          {{"Variation Sw.", 4},
@@ -111,7 +114,8 @@ std::vector<Spec> switchCells()
     };
     static const char* keyLabels[] = {"Key 1", "Key 2", "Key 3", "Key 4", "Key 5", "Key 6", "Key 7", "Key 8"};
     for (int k = 0; k < 8; ++k)
-        cells.push_back({keyLabels[k], 10 + k, 0, 127, 363, 5, 39, 3, 0, 21 + k, 0, 318 + 52 * k, 28, 44, 24, false});
+        cells.push_back(
+            {keyLabels[k], 10 + k, 0, 127, 363, 5, 39, 3, 0, 21 + k, 0, 318 + 52 * k, 28, 44, 24, false});
     return cells;
 }
 
@@ -173,7 +177,9 @@ void Setp_Assign::addBlock(Multi_Block::Kind kind, const juce::String& caption, 
     auto block = std::make_unique<Multi_Block>(state.getFeelAndLook(), kind, caption, controller);
     block->setSize(width, Multi_Block::height);
     addAndMakeVisible(*block);
-    const auto specs = kind == Kind::slider ? sliderCells() : kind == Kind::switchBlock ? switchCells() : keyCells();
+    const auto specs = kind == Kind::slider        ? sliderCells()
+                       : kind == Kind::switchBlock ? switchCells()
+                                                   : keyCells();
     std::vector<QuelCont*> cells;
     for (auto spec : specs)
     {

@@ -66,7 +66,8 @@ void Setp_Base::readCell(QuelCont& cell)
     const auto it = bindings.find(&cell);
     if (it == bindings.end())
         return;
-    cell.setValue(state.deviceModel().multi().readParameter(it->second.zone, it->second.spec.group, it->second.number));
+    cell.setValue(
+        state.deviceModel().multi().readParameter(it->second.zone, it->second.spec.group, it->second.number));
     shown[&cell] = cell.getValue();
 }
 
@@ -125,9 +126,8 @@ void Setp_Base::changeListenerCallback(juce::ChangeBroadcaster* source)
         const int before = shown.count(cell) != 0 ? shown[cell] : e.value;
         shown[cell] = e.value;
         MultiParameterEdit::afterCellSent(state, target, e.value);
-        session.multiHistory(multiId())
-            .record(MultiParameterEdit::sender(state, target), before, e.value,
-                    MultiParameterEdit::gestureKey(target));
+        session.multiHistory(multiId()).record(MultiParameterEdit::sender(state, target), before, e.value,
+                                               MultiParameterEdit::gestureKey(target));
         cellChanged(*cell);
     }
     if (report)
@@ -143,7 +143,8 @@ void Setp_Base::paint(juce::Graphics& g)
 {
     if (!background.isValid() || background.getWidth() != getWidth() || background.getHeight() != getHeight())
     {
-        background = juce::Image(juce::Image::ARGB, juce::jmax(1, getWidth()), juce::jmax(1, getHeight()), true);
+        background =
+            juce::Image(juce::Image::ARGB, juce::jmax(1, getWidth()), juce::jmax(1, getHeight()), true);
         juce::Graphics bg(background);
         state.getFeelAndLook().drawPanel(bg, getWidth(), getHeight(), juce::Colour(0x66000000));
         drawStatic(bg);

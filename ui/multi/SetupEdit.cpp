@@ -30,10 +30,18 @@ constexpr int tabTop = 160, tabPitch = 39;
 const std::vector<SetupEdit::Tab>& SetupEdit::tabs()
 {
     static const std::vector<Tab> list = {
-        {"ZONE", zonePage},           {"COMMON", commonPage},  {"MULTI FX", fxPage},
-        {"WHEEL", wheelPage},         {"PEDAL SW", pedalSwitchPage}, {"CC PEDAL", ccPedalPage},
-        {"PRESSURE", pressurePage},   {"SWITCH", switchesPage},  {"SLIDER", sliderPage},
-        {"KEYS", keysPage},           {"ARP", arpPage},        {"MIX", mixPage},
+        {"ZONE", zonePage},
+        {"COMMON", commonPage},
+        {"MULTI FX", fxPage},
+        {"WHEEL", wheelPage},
+        {"PEDAL SW", pedalSwitchPage},
+        {"CC PEDAL", ccPedalPage},
+        {"PRESSURE", pressurePage},
+        {"SWITCH", switchesPage},
+        {"SLIDER", sliderPage},
+        {"KEYS", keysPage},
+        {"ARP", arpPage},
+        {"MIX", mixPage},
     };
     return list;
 }

@@ -68,7 +68,8 @@ void Stp_Copy::resized()
     list->moveBy(dx + 30, 0);
     const int ys[] = {550, 600};
     for (size_t i = 0; i < buttons.size(); ++i)
-        buttons[i]->setBounds(dx + 860, juce::jmin(ys[i], getHeight() - 84 + 50 * static_cast<int>(i)), 60, 36);
+        buttons[i]->setBounds(dx + 860, juce::jmin(ys[i], getHeight() - 84 + 50 * static_cast<int>(i)), 60,
+                              36);
     const int count = getSourceZoneCount();
     overview = {dx + overviewX, overviewY, overviewWidth, juce::jmin(count * rowHeight + 20, 136)};
     if (count > 4)
@@ -118,7 +119,8 @@ void Stp_Copy::pickZone(int row)
     auto& multi = state.deviceModel().multi();
     auto copied = scratch.zoneBytes(row);
     const auto before = multi.zoneBytes(target);
-    if (copied.isEmpty() || target >= multi.zoneCount() || before.getSize() <= static_cast<size_t>(channelByte))
+    if (copied.isEmpty() || target >= multi.zoneCount() ||
+        before.getSize() <= static_cast<size_t>(channelByte))
     {
         status << " - not copied: zone " << (target + 1) << " of this multi holds no data yet.";
         repaint();
@@ -133,7 +135,8 @@ void Stp_Copy::pickZone(int row)
         return;
     }
     // The copy keeps the target zone's own MIDI channel.
-    static_cast<juce::uint8*>(copied.getData())[channelByte] = static_cast<const juce::uint8*>(before.getData())[channelByte];
+    static_cast<juce::uint8*>(copied.getData())[channelByte] =
+        static_cast<const juce::uint8*>(before.getData())[channelByte];
     placeZone(state, target, copied);
 
     auto* s = &state;
@@ -182,8 +185,8 @@ void Stp_Copy::paint(juce::Graphics& g)
     }
     g.setColour(juce::Colour(0xFFEEEEEE));
     g.setFont(TorenLookAndFeel::arial(14.0f, juce::Font::bold));
-    g.drawText("Copy to " + state.deviceModel().multi().name().trimEnd() + " Zone " + juce::String(target + 1) +
-                   " From:",
+    g.drawText("Copy to " + state.deviceModel().multi().name().trimEnd() + " Zone " +
+                   juce::String(target + 1) + " From:",
                dx + 60, 90, 400, 14, juce::Justification::centredLeft, true);
 
     const int count = getSourceZoneCount();
@@ -204,8 +207,8 @@ void Stp_Copy::paint(juce::Graphics& g)
         const int low = scratch.readParameter(row, 43, 17), high = scratch.readParameter(row, 43, 18);
         g.setColour(juce::Colour(0xFFEEEEEE));
         g.drawText("Zone " + juce::String(row + 1), r.withWidth(70), juce::Justification::centredLeft, false);
-        g.drawText("Ch " + juce::String(scratch.readParameter(row, 43, 3)), r.withX(r.getX() + 70).withWidth(50),
-                   juce::Justification::centredLeft, false);
+        g.drawText("Ch " + juce::String(scratch.readParameter(row, 43, 3)),
+                   r.withX(r.getX() + 70).withWidth(50), juce::Justification::centredLeft, false);
         g.drawText(toren::formatValue(low, 777, &state.deviceModel()) + " - " +
                        toren::formatValue(high, 777, &state.deviceModel()),
                    r.withX(r.getX() + 120).withWidth(110), juce::Justification::centredLeft, false);

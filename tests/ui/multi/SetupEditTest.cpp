@@ -75,9 +75,8 @@ struct MultiEditor : ::testing::Test
         state = &harness->state();
         harness->add(PageCode::multiEditor,
                      [this] { return std::make_unique<SetupEdit>(*state, harness->session); });
-        harness->add(PageCode::zoneCopy, [this] {
-            return std::make_unique<Stp_Copy>(*state, harness->session, copyTarget, false);
-        });
+        harness->add(PageCode::zoneCopy, [this]
+                     { return std::make_unique<Stp_Copy>(*state, harness->session, copyTarget, false); });
     }
     void TearDown() override { harness.reset(); }
 
@@ -398,9 +397,9 @@ TEST_F(MultiEditor, AValueListRequestReachesTheMainComponentWithItsCell)
     open(2);
     harness->forget();
     auto& program = cell("Program Assign");
-    program.mouseDoubleClick(juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), {5.0f, 5.0f},
-                                              {}, 1.0f, 0, 0, 0, 0, &program, &program, juce::Time::getCurrentTime(),
-                                              {5.0f, 5.0f}, juce::Time::getCurrentTime(), 2, false));
+    program.mouseDoubleClick(juce::MouseEvent(
+        juce::Desktop::getInstance().getMainMouseSource(), {5.0f, 5.0f}, {}, 1.0f, 0, 0, 0, 0, &program,
+        &program, juce::Time::getCurrentTime(), {5.0f, 5.0f}, juce::Time::getCurrentTime(), 2, false));
     // The cell tells the page, the page the editor, the editor the main component.
     for (int i = 0; i < 3; ++i)
         runPosted();
