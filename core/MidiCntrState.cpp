@@ -385,9 +385,9 @@ void MidiCntrState::handleInstrumentMessage(const juce::MemoryBlock& body)
     if (type == ObjectMessages::altMessageType)
         return;
     const auto dump = EditBufferDumps::parse(body);
-    // A program dump cut short or padded is not taken; the user hears of it
-    // (the editor keeps showing what it had).
-    if (dump.wrongLength && dump.type == 2)
+    // A program or multi dump cut short or padded is not taken; the user
+    // hears of it (the editor keeps showing what it had).
+    if (dump.wrongLength && (dump.type == 2 || dump.type == 11))
         postEvent(CentralEvent::dumpRejected(dump.part + 1, dump.type, dump.selector));
     // A block far larger than any layout uses is not kept either.
     else if (dump.tooLarge)

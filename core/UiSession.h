@@ -43,7 +43,21 @@ struct UiSession
         return programHistories[c];
     }
 
+    // The undo history of the multi edit buffer, kept for one multi: opening
+    // another multi starts it empty.
+    EditHistory& multiHistory(int multiId)
+    {
+        if (multiHistoryOwner != multiId)
+        {
+            multiEdits.clear();
+            multiHistoryOwner = multiId;
+        }
+        return multiEdits;
+    }
+
 private:
+    EditHistory multiEdits;
+    int multiHistoryOwner = 0;
     std::array<EditHistory, 16> programHistories;
     std::array<int, 16> programHistoryOwners{};
 };

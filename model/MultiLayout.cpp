@@ -463,4 +463,190 @@ int readCommon(const RecordView& common, bool extended, int group, int p)
             return 0;
     }
 }
+
+MultiField zoneHeaderOrTailField(const ZoneWalk& walk, int index)
+{
+    const long long z = walk.start;
+    const long long t0 = walk.tail - 1;
+    switch (index)
+    {
+        case 2:
+            return {z + 2, 1};
+        case 3:
+            return {z + 3, 1};
+        case 4:
+            return {z + 5, 1};
+        case 5:
+            return {z + 6, 1};
+        case 11:
+            return {z + 11, 2};
+        case 12:
+            return {z + 13, 1};
+        case 13:
+            return {z + 14, 1};
+        case 14:
+            return {z + 15, 1};
+        case 17:
+            return {z + 18, 1};
+        case 18:
+            return {z + 19, 1};
+        case 19:
+            return {z + 20, 1};
+        case 21:
+            return {z + 21, 2};
+        case 22:
+            return {z + 23, 1};
+        case 31:
+            return {z + 27, 2};
+        case 33:
+            return {z + 29, 2};
+        case 34:
+            return {z + 31, 1};
+        case 35:
+            return {z + 32, 1};
+        case 36:
+            return {z + 33, 1};
+        case 37:
+            return {z + 34, 1};
+        case 38:
+            return {z + 35, 1};
+        case 26:
+            return t0 >= 0 ? MultiField{t0 + 12, 1} : MultiField{};
+        case 28:
+            return t0 >= 0 ? MultiField{t0 + 16, 1} : MultiField{};
+        case 93:
+            return t0 >= 0 ? MultiField{t0 + 1, 2} : MultiField{};
+        case 95:
+            return t0 >= 0 ? MultiField{t0 + 3, 1} : MultiField{};
+        default:
+            return {};
+    }
+}
+
+MultiField controllerEntryField(const RecordView& zone, const ZoneWalk& walk, int number)
+{
+    if (number < 0)
+        return {};
+    const long long pos = controllerEntryPosition(zone, walk, number / 10);
+    if (pos < 0)
+        return {};
+    switch (number % 10)
+    {
+        case 0:
+            return {pos + 4, 2};
+        case 2:
+            return {pos + 14, 2};
+        case 3:
+            return {pos + 16, 2};
+        case 4:
+            return {pos + 21, 1};
+        case 5:
+            return {pos + 23, 1};
+        case 6:
+            return {pos + 18, 1};
+        case 7:
+            return {pos + 3, 1};
+        default:
+            return {};
+    }
+}
+
+MultiField switchEntryField(const RecordView& zone, const ZoneWalk& walk, int number, bool extended)
+{
+    if (number < 0)
+        return {};
+    const long long pos = switchEntryPosition(zone, walk, number / 100, extended);
+    if (pos < 0)
+        return {};
+    const int selector = number % 100;
+    if (selector >= 10 && selector <= 17)
+        return {pos + (extended ? 46 : 42) + (selector - 10), 1};
+    switch (selector)
+    {
+        case 0:
+            return {pos + 5, 2};
+        case 2:
+            return extended ? MultiField{pos + 25, 2} : MultiField{pos + 25, 1};
+        case 3:
+            return extended ? MultiField{pos + 27, 2} : MultiField{pos + 26, 1};
+        case 4:
+            return {pos + (extended ? 33 : 29), 1};
+        case 5:
+            return {pos + (extended ? 35 : 31), 1};
+        case 6:
+            return {pos + 3, 1};
+        case 7:
+            return {pos + 4, 1};
+        case 18:
+            return {pos + (extended ? 45 : 41), 1};
+        case 19:
+            return {pos + (extended ? 54 : 50), 1};
+        default:
+            return {};
+    }
+}
+
+MultiField commonField(bool extended, int group, int p)
+{
+    const long long b = extended ? multi::partBExtended : multi::partBShort;
+    const bool channel = p >= 0 && p <= 15;
+    switch (group)
+    {
+        case 3:
+            switch (p)
+            {
+                case 16:
+                    return {39, 1};
+                case 22:
+                    return {46, 1};
+                case 24:
+                    return {48, 1};
+                default:
+                    return {};
+            }
+        case 13:
+            // The first byte of the channel's pair; the writer clears the second.
+            return channel ? MultiField{b + 2 + p, 1} : MultiField{};
+        case 17:
+            return channel ? MultiField{b + 34 + 2LL * p, 2} : MultiField{};
+        case 19:
+            return channel ? MultiField{b + 131 + 2LL * p, 1} : MultiField{};
+        case 23:
+            return channel ? MultiField{b + 66 + 2LL * p, 2} : MultiField{};
+        case 25:
+            return channel ? MultiField{b + 163 + 2LL * p, 1} : MultiField{};
+        case 27:
+            return {extended ? 301 : 217, 1};
+        case 29:
+            return {extended ? 307 : 221, 1};
+        case 31:
+            return {extended ? 303 : 219, 1};
+        case 33:
+            return {extended ? 309 : 223, 1};
+        case 271:
+            return {extended ? 312 : 224, 1};
+        case 272:
+            return {extended ? 294 : 212, 2};
+        case 311:
+            return {extended ? 313 : 225, 1};
+        case 312:
+            return {extended ? 296 : 214, 2};
+        default:
+            return {};
+    }
+}
+
+bool writeField(uint8_t* data, long long size, const MultiField& field, int value)
+{
+    if (data == nullptr || !field.isValid() || field.offset > size - field.width)
+        return false;
+    if (field.width == 2)
+    {
+        data[field.offset] = static_cast<uint8_t>((value >> 8) & 0xFF);
+        data[field.offset + 1] = static_cast<uint8_t>(value & 0xFF);
+    }
+    else
+        data[field.offset] = static_cast<uint8_t>(value & 0xFF);
+    return true;
+}
 } // namespace toren

@@ -75,4 +75,22 @@ int readCommon(const RecordView& common, bool extended, int group, int number);
 // Position of controller entry e, or -1 beyond the list or the bytes.
 long long controllerEntryPosition(const RecordView& zone, const ZoneWalk& walk, long long e);
 long long switchEntryPosition(const RecordView& zone, const ZoneWalk& walk, long long e, bool extended);
+
+// Where a parameter the multi editor writes is kept: its first byte and its
+// width (1, or 2 for a big-endian 16-bit value), or nowhere (width 0) for
+// parameters that are only read, computed or beyond the bytes. The writers
+// mirror the readers above, field for field.
+struct MultiField
+{
+    long long offset = -1;
+    int width = 0;
+    bool isValid() const { return offset >= 0 && width > 0; }
+};
+MultiField zoneHeaderOrTailField(const ZoneWalk& walk, int index);
+MultiField controllerEntryField(const RecordView& zone, const ZoneWalk& walk, int number);
+MultiField switchEntryField(const RecordView& zone, const ZoneWalk& walk, int number, bool extended);
+MultiField commonField(bool extended, int group, int number);
+// Writes value (truncated to the width) when the field lies wholly inside
+// the bytes; false otherwise, and nothing is written.
+bool writeField(uint8_t* data, long long size, const MultiField& field, int value);
 } // namespace toren

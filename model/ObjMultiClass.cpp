@@ -116,7 +116,7 @@ void ObjMultiClass::updateCommonB(const juce::MemoryBlock& data)
 
 void ObjMultiClass::updateZone(int i, const juce::MemoryBlock& data)
 {
-    if (i < 0 || i >= multi::maxZones || i > zoneCount() + 1)
+    if (i < 0 || i >= multi::maxZones || i >= zoneCount())
         return;
     zones[static_cast<size_t>(i)].setBytes(data.getData(), data.getSize(), commonPart.isExtended());
     notifyChange(i);
@@ -164,5 +164,61 @@ int ObjMultiClass::readParameter(int zoneIndex, int group, int number) const
         }
         default:
             return readCommon(commonPart.view(), commonPart.isExtended(), group, number);
+    }
+}
+
+bool ObjMultiClass::writeParameter(int zoneIndex, int group, int number, int value)
+{
+    switch (group)
+    {
+        case 7:
+        case 37:
+        case 70:
+        case 441:
+        case 39:
+        case 41:
+        case 111:
+        case 43:
+        {
+            if (zoneIndex < 0 || zoneIndex >= juce::jmin(multi::maxZones, zoneCount()))
+                return false;
+            auto& z = zones[static_cast<size_t>(zoneIndex)];
+            const auto v = z.view();
+            // An entry's mode byte also says how long the entry is (-1: an
+            // empty entry of a few bytes). Turning an entry on or off changes
+            // the zone's length, which only the instrument can lay out: the
+            // value is not written here, and the zone is asked for again.
+            const bool switchGroup = group == 39 || group == 41 || group == 111;
+            const bool modeField = group != 43 && (switchGroup ? number % 100 == 7 : number % 10 == 7);
+            if (modeField && number >= 0 && (readParameter(zoneIndex, group, number) == -1) != (value == -1))
+                return false;
+            MultiField field;
+            if (group == 43)
+                field = zoneHeaderOrTailField(z.walk(), number);
+            else if (group == 39 || group == 41 || group == 111)
+                field = switchEntryField(v, z.walk(), number, z.isExtended());
+            else
+                field = controllerEntryField(v, z.walk(), number);
+            return z.write(field, value);
+        }
+        default:
+        {
+            const bool extended = commonPart.isExtended();
+            const auto field = commonField(extended, group, number);
+            if (!field.isValid() ||
+                field.offset > static_cast<long long>(commonPart.bytes().getSize()) - field.width)
+                return false;
+            juce::uint8 bytes[2] = {
+                static_cast<juce::uint8>(field.width == 2 ? (value >> 8) & 0xFF : value & 0xFF),
+                static_cast<juce::uint8>(value & 0xFF)};
+            commonPart.writeAt(static_cast<int>(field.offset), bytes, static_cast<size_t>(field.width));
+            if (group == 13)
+            {
+                // The pair reads as the sum of both bytes: the second is cleared.
+                const juce::uint8 zero = 0;
+                commonPart.writeAt(static_cast<int>(field.offset) + 16, &zero, 1);
+            }
+            return true;
+        }
     }
 }

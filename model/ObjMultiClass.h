@@ -54,11 +54,20 @@ public:
     // Live dumps. Part A: the name is written in any case, the 45 data bytes
     // (common offsets 23 to 67) only when exactly 45 arrived; code 16. Part B:
     // 394 bytes at 68 (extended layout) or 319 at 50 (short); other lengths
-    // are ignored; code 17. Zone i (not above zone count + 1, below 16):
-    // replaced and walked again; code i.
+    // are ignored; code 17. Zone i, one the multi has (below its zone
+    // count): replaced and walked again; code i. A dump for a zone the multi
+    // does not have is dropped: no page could show it, and taking it would
+    // leave a zone behind the count that later walks never reach.
     void updateCommonA(const juce::MemoryBlock& name20, const juce::MemoryBlock& data);
     void updateCommonB(const juce::MemoryBlock& data);
     void updateZone(int i, const juce::MemoryBlock& data);
+    // Writes the value of parameter number in group of zone (the editor's own
+    // edits, so what a page reads back is what the instrument was sent). The
+    // zone copy or the common part changes; the record and the walk do not,
+    // and nothing is broadcast. False for parameters with no place to write,
+    // and for turning a controller or switch entry on or off (its mode byte
+    // also sets the entry's length: only the instrument lays that out).
+    bool writeParameter(int zone, int group, int number, int value);
     // Walks every zone copy again.
     void reparseZones();
 

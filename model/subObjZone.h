@@ -18,6 +18,13 @@ public:
     bool isExtended() const { return extended; }
     const toren::ZoneWalk& walk() const { return positions; }
     void rewalk();
+    // Writes one field of the zone (its length never changes, so the walk
+    // stays as it is). False when the field lies outside the bytes.
+    bool write(const toren::MultiField& field, int value)
+    {
+        return toren::writeField(static_cast<uint8_t*>(block.getData()),
+                                 static_cast<long long>(block.getSize()), field, value);
+    }
 
     // The zone's parameter readers (parameter groups of the multi editor).
     int headerOrTail(int index) const { return toren::readZoneHeaderOrTail(view(), positions, index); }

@@ -18,6 +18,7 @@
 //   quit                     stop serving
 
 #include "core/MidiByteStreamParser.h"
+#include "model/MultiLayout.h"
 #include "sim/TorenSimulator.h"
 
 #include <juce_core/juce_core.h>
@@ -149,6 +150,27 @@ int listenOn(const juce::String& path)
         return -1;
     }
     return s;
+}
+} // namespace
+
+namespace
+{
+// A parameter of a multi record as the multi editor's cells read it.
+int multiValue(const std::vector<juce::uint8>& record, int zone, int group, int number)
+{
+    const toren::RecordView v(record.data(), record.size());
+    const auto walk = toren::walkMulti(v);
+    const bool zoneGroup = group == 43 || group == 37 || group == 39 || group == 111;
+    if (!zoneGroup)
+        return toren::readCommon(v, walk.extended, group, number);
+    if (zone < 0 || zone >= walk.walkedZones)
+        return 0;
+    const auto& z = walk.zones[zone];
+    if (group == 43)
+        return toren::readZoneHeaderOrTail(v, z, number);
+    if (group == 37)
+        return toren::readControllerEntry(v, z, number);
+    return toren::readSwitchEntry(v, z, number, walk.extended);
 }
 } // namespace
 
@@ -295,6 +317,18 @@ int main(int argc, char** argv)
                     {
                         const auto block = sim.arpEditBuffers().block(words[0].getIntValue());
                         juce::File(words[1]).replaceWithText(toHex(block) + "\n");
+                    }
+                }
+                else if (line.startsWith("multi-value "))
+                {
+                    // multi-value ZONE GROUP NUMBER FILE: what the multi edit
+                    // buffer holds for a parameter, written to FILE.
+                    const auto t = juce::StringArray::fromTokens(line.substring(12), " ", "");
+                    if (t.size() >= 4)
+                    {
+                        const auto record = sim.multiEditBuffers().record();
+                        juce::File(t[3]).replaceWithText(juce::String(
+                            multiValue(record, t[0].getIntValue(), t[1].getIntValue(), t[2].getIntValue())));
                     }
                 }
                 else if (line.startsWith("send "))

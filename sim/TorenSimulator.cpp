@@ -62,6 +62,8 @@ TorenSimulator::TorenSimulator()
         constexpr size_t name = 20;
         return record.size() > name ? Bytes(record.begin() + name, record.end()) : Bytes{};
     };
+    multiBuffers.source = [this](int id) { return objectRecord(toren::kind::multi, id); };
+    multiBuffers.masterBlock3 = [this] { return masterBlock3(); };
 }
 
 void TorenSimulator::clearUserObjects()
@@ -177,10 +179,13 @@ std::vector<TorenSimulator::Bytes> TorenSimulator::handleMessage(const Bytes& me
             programBuffers.load(channel,
                                 objectRecord(toren::kind::program, liveState.channelProgram(channel)));
         }
+        if (at(0) == 0xF0 && at(5) == 0x11)
+            multiBuffers.select(liveState.multi());
         if (message.size() == 3)
         {
             programBuffers.takeController(at(0), at(1), at(2));
             arpBuffers.takeController(at(0), at(1), at(2));
+            multiBuffers.takeController(at(0), at(1), at(2));
         }
         return replies;
     }
@@ -551,13 +556,9 @@ std::vector<TorenSimulator::Bytes> TorenSimulator::programBufferReplies(const By
         }
         else
         {
-            auto record = objectRecord(toren::kind::multi, liveState.multi());
-            if (record.size() >= 20)
-            {
-                for (size_t i = 0; i < 20; ++i)
-                    record[i] = i < store.name16.size() ? store.name16[i] : ' ';
+            const auto record = multiBuffers.storedRecord(store.name16);
+            if (!record.empty())
                 setObject(toren::kind::multi, store.id, record);
-            }
         }
         return {};
     }
@@ -581,6 +582,8 @@ std::vector<TorenSimulator::Bytes> TorenSimulator::editBufferReplies(const Bytes
 {
     const auto at = [&](size_t i) -> int { return i < message.size() ? message[i] : 0; };
     const int type = at(5), part = at(8), selector = at(9), index = at(10), flag = at(11);
+    if (message.size() == 13 && flag == 0 && (type == 4 || type == 11))
+        return multiBuffers.answer(type, selector, index);
     if (message.size() == 13 && flag == 0)
     {
         auto dump = editBufferDump(type, part, selector, index);
@@ -592,6 +595,8 @@ std::vector<TorenSimulator::Bytes> TorenSimulator::editBufferReplies(const Bytes
     {
         // Data for an edit buffer: taken, nothing is answered.
         const auto data = SimProgramWire::dataBlock(message);
+        if (type == 4 || type == 11)
+            multiBuffers.takeData(type, selector, index, data);
         std::lock_guard<std::mutex> l(lock);
         receivedData[{type, part, selector, index}] = data;
     }

@@ -2,6 +2,7 @@
 
 #include "sim/InstrumentLiveState.h"
 #include "sim/SimArpEditBuffers.h"
+#include "sim/SimMultiEditBuffers.h"
 #include "sim/SimProgramEditBuffers.h"
 
 #include <juce_core/juce_core.h>
@@ -49,6 +50,8 @@ public:
     SimProgramEditBuffers& programEditBuffers() { return programBuffers; }
     // The arpeggiator of each channel's program (its auxiliary block).
     SimArpEditBuffers& arpEditBuffers() { return arpBuffers; }
+    // The multi edit buffer and master blocks 0 to 3.
+    SimMultiEditBuffers& multiEditBuffers() { return multiBuffers; }
     // A fault: store commands are refused (nothing is stored, nothing answered).
     void setRefuseStores(bool refuse) { refuseStores = refuse; }
 
@@ -128,6 +131,7 @@ private:
     InstrumentLiveState liveState;
     SimProgramEditBuffers programBuffers;
     SimArpEditBuffers arpBuffers;
+    SimMultiEditBuffers multiBuffers;
     std::atomic<bool> refuseStores{false};
     std::vector<Bytes> log;
     static constexpr size_t maxLogEntries = 100000;

@@ -35,6 +35,8 @@
 #include "ui/ValueEntryPage.h"
 #include "ui/iPrgSelClass.h"
 #include "ui/kontrols.h"
+#include "ui/multi/SetupEdit.h"
+#include "ui/multi/Stp_Copy.h"
 #include "ui/widgets/ArtworkStore.h"
 #include "ui/widgets/InputFeel.h"
 #include "ui/widgets/WoodSide.h"
@@ -144,6 +146,14 @@ void MainComp::registerPages()
     auto& u = session;
     pages.add({PageCode::programEditor, Area::content, true, false, layerPages,
                [&s, &u] { return std::make_unique<ProgramEdit>(s, u); }});
+    pages.add({PageCode::multiEditor, Area::content, true, false, layerPages,
+               [&s, &u] { return std::make_unique<SetupEdit>(s, u); }});
+    pages.add({PageCode::zoneCopy, Area::content, false, true, layerDialogs,
+               [this]
+               {
+                   return std::make_unique<Stp_Copy>(state, session, zoneCopyRequest.channel,
+                                                     zoneCopyRequest.code == PageRequest::copyVariant);
+               }});
     pages.add({PageCode::organEditor, Area::content, true, false, layerPages,
                [&s, &u] { return std::make_unique<ProgramQB7Edit>(s, u); }});
     pages.add({PageCode::channelPanel, Area::content, true, false, layerPages,
@@ -283,6 +293,53 @@ void MainComp::buildRoutes()
          {
              if (auto* editor = pages.get<Edit_Arp>(PageCode::arpEditor))
                  openValuePanel(editor->getValueListCell());
+         }},
+
+        // The multi editor and its zone copy dialog.
+        {PageCode::multiEditor, R::close, [this](const R&) { closeMultiEditor(); }},
+        {PageCode::multiEditor, R::valuePopup,
+         [this](const R&)
+         {
+             if (auto* editor = getMultiEditor())
+                 openValuePanel(editor->getValueListCell());
+         }},
+        {PageCode::multiEditor, R::write,
+         [this](const R& r) { openWriteDialog(20, PageRequest::multi, 0, r.value); }},
+        {PageCode::multiEditor, R::sendStored,
+         [this](const R& r) { openWriteDialog(21, PageRequest::multi, 0, r.value); }},
+        {PageCode::multiEditor, R::copy,
+         [this](const R& r)
+         {
+             zoneCopyRequest = r;
+             pages.close(PageCode::zoneCopy);
+             pages.show(PageCode::zoneCopy, {r.value, r.kind, r.channel});
+         }},
+        {PageCode::multiEditor, R::copyVariant,
+         [this](const R& r)
+         {
+             zoneCopyRequest = r;
+             pages.close(PageCode::zoneCopy);
+             pages.show(PageCode::zoneCopy, {r.value, r.kind, r.channel});
+         }},
+        {PageCode::zoneCopy, R::close,
+         [this](const R&)
+         {
+             pages.close(PageCode::zoneCopy);
+             if (auto* editor = getMultiEditor(); editor != nullptr && editor->isShown())
+                 editor->refresh();
+         }},
+        // The arpeggiator editor of a zone is not part of this window yet.
+        {PageCode::multiEditor, R::openArpEditor, [](const R&) {}},
+        // Multi selection's EDIT opens the editor, or closes it when it shows.
+        {PageCode::multiSelection, R::openEditor,
+         [this](const R& r)
+         {
+             if (r.kind != PageRequest::multi)
+                 return;
+             if (auto* editor = getMultiEditor(); editor != nullptr && editor->isShown())
+                 closeMultiEditor();
+             else
+                 openMultiEditor(r.value, r.channel);
          }},
 
         // The channel parameters panel; its program chooser picks as program
@@ -545,6 +602,32 @@ VinfoPclass* MainComp::getParameterInfo() const
     return pages.get<VinfoPclass>(PageCode::parameterInfo);
 }
 
+SetupEdit* MainComp::getMultiEditor() const
+{
+    return pages.get<SetupEdit>(PageCode::multiEditor);
+}
+
+Stp_Copy* MainComp::getZoneCopy() const
+{
+    return pages.get<Stp_Copy>(PageCode::zoneCopy);
+}
+
+void MainComp::openMultiEditor(int multiId, int channel)
+{
+    hideAllPages();
+    pages.show(PageCode::multiEditor,
+               {juce::jmax(1, multiId), PageRequest::multi, juce::jlimit(0, 15, channel)});
+}
+
+void MainComp::closeMultiEditor()
+{
+    pages.close(PageCode::zoneCopy);
+    pages.close(PageCode::multiEditor);
+    // Multi selection is where the editor returns to once it exists; the
+    // mixer shows the multi's channels meanwhile.
+    showMixer();
+}
+
 WriteSnd* MainComp::getWriteDialog() const
 {
     return pages.get<WriteSnd>(PageCode::writeDialog);
@@ -596,6 +679,15 @@ void MainComp::closeWriteDialog()
 void MainComp::objectWritten(const PageRequest& r)
 {
     closeWriteDialog();
+    if (r.kind == PageRequest::multi)
+    {
+        // The written multi is in the multi bank now; the editor goes, and
+        // the multi mode's page shows it.
+        pages.close(PageCode::zoneCopy);
+        pages.close(PageCode::multiEditor);
+        setMode(2);
+        return;
+    }
     if (r.kind != PageRequest::program)
         return;
     // The written program becomes the channel's program, as if picked from
@@ -666,6 +758,7 @@ void MainComp::hideAllPages()
     pages.close(PageCode::arpEditor);
     pages.close(PageCode::parameterInfo);
     pages.close(PageCode::layerCopy);
+    pages.close(PageCode::zoneCopy);
     pages.close(PageCode::programCompare);
     // An import runs to its end and its report stays up.
     if (auto* librarian = pages.get<SysExLibrarianPage>(PageCode::librarian);
@@ -707,7 +800,11 @@ void MainComp::showPage(int value, int pageCode, bool show, int kind, int index)
         return;
     }
     if (pageCode == PageCode::multiEditor)
-        return; // a page still to come: accepted, nothing shown
+    {
+        if (show)
+            openMultiEditor(value, index);
+        return;
+    }
     if (kind == PageRequest::program && show)
         openProgramSelection(index, value);
 }
@@ -745,9 +842,9 @@ void MainComp::setMode(int mode)
     }
     else
     {
-        // Multi selection is a page still to come: the mixer shows the mode's
-        // effect meanwhile.
-        showMixer();
+        // Multi selection is a page still to come: the multi editor opens on
+        // the multi meanwhile.
+        openMultiEditor(state.getHostParameter(HostParameterTable::multi), state.getCurrentChannel() - 1);
     }
     if (auto* keyboard = pages.find(PageCode::keyboard); keyboard != nullptr && keyboard->isShown())
         keyboard->toFront(false);
@@ -1292,6 +1389,13 @@ void MainComp::handleCentralEvent(const CentralEvent& event, bool& reread)
                     "The instrument sent channel " + juce::String(event.channel) +
                     "'s program data cut short or too long: it was not taken, and the editor shows what it "
                     "had. Open the editor again to ask once more.");
+            else if (event.data1 == 11 && event.data2 != 2)
+                // The multi's common parts have one length; a zone dump is
+                // only ever refused for its size (below).
+                setStatus("The instrument sent the multi's " +
+                          juce::String(event.data2 == 0 ? "name and common settings" : "effects settings") +
+                          " cut short or too long: they were not taken, and the editor shows what it had. "
+                          "Pick the page again to ask once more.");
             else
                 setStatus(
                     juce::String(event.data1 == 4 ? "The instrument sent master settings"

@@ -29,6 +29,8 @@ class UpdHostCont;
 class ChMixerComp;
 class iPrgSelClass;
 class ProgramEdit;
+class SetupEdit;
+class Stp_Copy;
 class ProgramQB7Edit;
 class PrgSelClass;
 class VinfoPclass;
@@ -121,6 +123,8 @@ public:
     AboutPanel* getAboutPanel() const;
     UpdHostCont* getHostSlotDialog() const;
     ProgramEdit* getProgramEditor() const;
+    SetupEdit* getMultiEditor() const;
+    Stp_Copy* getZoneCopy() const;
     ProgramQB7Edit* getOrganEditor() const;
     PrgSelClass* getChannelPanel() const;
     VinfoPclass* getParameterInfo() const;
@@ -138,6 +142,10 @@ public:
     // The program editor for a channel: the organ editor when the channel's
     // program is an organ program.
     void openProgramEditor(int channel0to15);
+    // The multi editor on the multi edit buffer, for a multi (its ID) and the
+    // channel it was opened from; the edit buffer holds what was selected.
+    void openMultiEditor(int multiId, int channel0to15);
+    void closeMultiEditor();
     void closeProgramEditor(int channel0to15);
     void openParameterInfo(int channel0to15);
     void openChannelPanel(int channel0to15);
@@ -212,6 +220,7 @@ private:
     int transferMode = 0;
     PageRequest writeRequest;
     PageRequest copyRequest;
+    PageRequest zoneCopyRequest;
 
     FileMan fileMan;
     juce::File lastArrangementFile;

@@ -2,6 +2,10 @@
 // parameter reader, on any bytes. Counts of four billion entries must not
 // cost more than the record is long, and nothing reads outside the bytes.
 //
+// The field writers of the multi editor on the same walks: every field they
+// name lies inside the bytes or is refused, and a write changes nothing
+// outside its field.
+//
 // Input: the record (a layout version of 3, 11 is set on half the inputs).
 
 #include "FuzzSupport.h"
@@ -66,5 +70,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int group : {3, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 46, 271, 272, 311, 312, 4})
         for (int p : {-1, 0, 15, 16, 22, 24, 3000, 3115, 3162, 3175, 3415})
             toren::readCommon(view, walk.extended, group, p);
+    // Writes: through a copy, checked byte for byte against the original.
+    std::vector<uint8_t> written(record);
+    const auto writeAndCheck = [&](const toren::MultiField& f)
+    {
+        const bool inside = f.isValid() && f.offset <= static_cast<long long>(written.size()) - f.width;
+        FUZZ_CHECK(toren::writeField(written.data(), static_cast<long long>(written.size()), f, -2) ==
+                   inside);
+        for (size_t k = 0; k < written.size(); ++k)
+            if (!inside || static_cast<long long>(k) < f.offset ||
+                static_cast<long long>(k) >= f.offset + f.width)
+                FUZZ_CHECK(written[k] == record[k]);
+        written = record;
+    };
+    static const int numbers[] = {-1, 0, 2, 3, 7, 17, 26, 28, 93, 95, 99, 507, 2907, 3000, 0x7FFFFFFF};
+    for (int i = 0; i < walk.walkedZones; ++i)
+        for (int n : numbers)
+        {
+            writeAndCheck(toren::zoneHeaderOrTailField(walk.zones[i], n));
+            writeAndCheck(toren::controllerEntryField(view, walk.zones[i], n));
+            writeAndCheck(toren::switchEntryField(view, walk.zones[i], n, walk.extended));
+        }
+    for (int group : {3, 13, 17, 19, 23, 25, 27, 29, 31, 33, 271, 272, 311, 312, 4})
+        for (int p : {-1, 0, 15, 16, 22, 24})
+            writeAndCheck(toren::commonField(walk.extended, group, p));
     return 0;
 }

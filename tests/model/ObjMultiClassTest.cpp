@@ -298,18 +298,107 @@ TEST(ObjMulti, LiveDumps)
     EXPECT_EQ(multi.getChangeCode(), 17);
     EXPECT_EQ(multi.readParameter(0, 272, 0), 777);
 
-    // Zone i: not above zone count + 1.
+    // Zone i: only a zone the multi has (count 2 now). A dump for zone 2 or
+    // 3 is one the multi does not have: dropped, the zone it names stays empty.
     ZoneSpec z;
     z.program = 4000;
-    multi.updateZone(3, toBlock(zoneBytes(z, true, 3)));
-    EXPECT_EQ(multi.getChangeCode(), 3);
-    EXPECT_EQ(multi.readParameter(3, 43, 93), 4000);
-    multi.updateZone(4, toBlock(zoneBytes(z, true, 4))); // count 2: zone 4 is too far
-    EXPECT_EQ(multi.getChangeCode(), 3);
+    multi.updateZone(1, toBlock(zoneBytes(z, true, 1)));
+    EXPECT_EQ(multi.getChangeCode(), 1);
+    EXPECT_EQ(multi.readParameter(1, 43, 93), 4000);
+    const auto zone3 = fromBlock(multi.zoneBytes(3));
+    for (const int beyond : {2, 3, 4, 16, -1})
+    {
+        multi.updateZone(beyond, toBlock(zoneBytes(z, true, 4)));
+        EXPECT_EQ(multi.getChangeCode(), 1) << beyond;
+    }
+    EXPECT_EQ(fromBlock(multi.zoneBytes(3)), zone3);
+    EXPECT_NE(multi.readParameter(3, 43, 93), 4000);
     EXPECT_EQ(multi.readParameter(4, 43, 93), 0);
-    multi.updateZone(16, toBlock(zoneBytes(z, true, 4)));
-    EXPECT_EQ(multi.getChangeCode(), 3);
 
     // Live updates never change the record.
     EXPECT_EQ(multi.record(), before);
+}
+
+// What a page writes is what it reads back, in both layouts, and a write
+// lands on its own field only: every other byte of the zone and the common
+// part stays as it was.
+TEST(ObjMulti, WritesReadBackThroughTheSameField)
+{
+    struct Case
+    {
+        int zone, group, number, value;
+    };
+    const Case cases[] = {
+        {1, 43, 17, 70},   {1, 43, 18, 71},    {2, 43, 93, 1234}, {3, 43, 26, 101},  {3, 43, 28, -3},
+        {0, 43, 95, 7},    {0, 43, 21, -40},   {0, 43, 31, -250}, {0, 43, 37, 1},    {0, 43, 38, 99},
+        {0, 37, 120, 150}, {0, 37, 122, -300}, {1, 37, 126, 3},   {0, 39, 500, 181}, {0, 39, 502, 127},
+        {0, 39, 515, 60},  {0, 39, 518, 90},   {0, 111, 2907, 0}, {0, 3, 22, 5},     {0, 13, 4, 2},
+        {0, 17, 3, -1},    {0, 19, 15, 2},     {0, 23, 0, 77},    {0, 25, 9, 1},     {0, 27, 0, 1},
+        {0, 272, 0, 4000}, {0, 271, 0, 200},   {0, 312, 0, 17},
+    };
+    for (const bool extended : {true, false})
+        for (const auto& c : cases)
+        {
+            ObjMultiClass multi;
+            loadedMulti(multi, multiRecord(
+                                   [&]
+                                   {
+                                       auto plan = fourZones(extended);
+                                       return plan;
+                                   }()));
+            const auto zoneBefore = fromBlock(multi.zoneBytes(c.zone));
+            const auto commonBefore = fromBlock(multi.common().bytes());
+            ASSERT_TRUE(multi.writeParameter(c.zone, c.group, c.number, c.value))
+                << extended << " group " << c.group << " number " << c.number;
+            EXPECT_EQ(multi.readParameter(c.zone, c.group, c.number), c.value)
+                << extended << " group " << c.group << " number " << c.number;
+            const auto zoneAfter = fromBlock(multi.zoneBytes(c.zone));
+            const auto commonAfter = fromBlock(multi.common().bytes());
+            ASSERT_EQ(zoneAfter.size(), zoneBefore.size());
+            ASSERT_EQ(commonAfter.size(), commonBefore.size());
+            size_t changed = 0;
+            for (size_t i = 0; i < zoneAfter.size(); ++i)
+                changed += zoneAfter[i] != zoneBefore[i] ? 1 : 0;
+            for (size_t i = 0; i < commonAfter.size(); ++i)
+                changed += commonAfter[i] != commonBefore[i] ? 1 : 0;
+            EXPECT_LE(changed, 2u) << "group " << c.group << " number " << c.number;
+        }
+}
+
+struct Case2
+{
+    int zone, group, number;
+};
+
+TEST(ObjMulti, WritesWithNoPlaceChangeNothing)
+{
+    ObjMultiClass multi;
+    loadedMulti(multi, multiRecord(fourZones(true)));
+    const auto before = fromBlock(multi.zoneBytes(0));
+    const Case2 none[] = {
+        {4, 43, 17},                // a zone the multi does not have
+        {16, 43, 17},               // beyond the sixteen holders
+        {-1, 43, 17},  {0, 43, 99}, // no such field
+        {0, 37, 250},               // beyond the controller list
+        {0, 39, 3000},              // beyond the switch list
+        {0, 35, 276},               // computed blocks are read only
+        {0, 470, 17},  {0, 999, 0}, // no such group
+    };
+    for (const auto& c : none)
+        EXPECT_FALSE(multi.writeParameter(c.zone, c.group, c.number, 5)) << c.zone << " " << c.group;
+    EXPECT_EQ(fromBlock(multi.zoneBytes(0)), before);
+
+    // A mode byte that would turn an entry on or off (it also sets the
+    // entry's length) is left to the instrument; other modes are written.
+    EXPECT_FALSE(multi.writeParameter(0, 37, 7, -1)); // entry 0 is full
+    EXPECT_FALSE(multi.writeParameter(0, 37, 17, 0)); // entry 1 is empty
+    EXPECT_FALSE(multi.writeParameter(0, 39, 507, -1));
+    EXPECT_TRUE(multi.writeParameter(0, 39, 507, 0));
+    EXPECT_EQ(multi.readParameter(0, 39, 507), 0);
+    EXPECT_EQ(multi.readParameter(0, 37, 17), -1);
+
+    // An empty buffer (a record too short to walk) takes no zone writes.
+    ObjMultiClass empty;
+    empty.setRecord(toBlock(Bytes(100, 0)));
+    EXPECT_FALSE(empty.writeParameter(0, 43, 17, 5));
 }

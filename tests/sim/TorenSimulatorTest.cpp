@@ -176,7 +176,7 @@ TEST(TorenSimulator, AnswersEveryEditBufferRequestWithADumpOfTheRequiredLength)
     {
         int type, part, selector, index;
     } cases[] = {{2, 2, 0, 0}, {2, 2, 1, 3},  {2, 2, 6, 0},  {4, 0, 0, 0},
-                 {4, 0, 3, 0}, {11, 0, 0, 0}, {11, 0, 1, 0}, {11, 0, 2, 4}};
+                 {4, 0, 3, 0}, {11, 0, 0, 0}, {11, 0, 1, 0}, {11, 0, 2, 2}};
     for (const auto& c : cases)
     {
         const auto replies =
@@ -187,6 +187,9 @@ TEST(TorenSimulator, AnswersEveryEditBufferRequestWithADumpOfTheRequiredLength)
         EXPECT_EQ(d.part, c.part);
         EXPECT_EQ(d.index, c.index);
     }
+    // Multi 1 has three zones: a fourth is not answered.
+    EXPECT_TRUE(sim.handleMessage(bytesOf(SysExMessages::dumpRequest(11, 0, 2, 3, 0))).empty());
+
     // The common dump carries the channel's program name and common block.
     const auto common = sim.handleMessage(bytesOf(SysExMessages::dumpRequest(2, 2, 0, 0, 0)));
     const auto d = EditBufferDumps::parse(common[0].data() + 1, common[0].size() - 1);
