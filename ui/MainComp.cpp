@@ -47,6 +47,7 @@
 #include "ui/iPrgSelClass.h"
 #include "ui/kontrols.h"
 #include "ui/widgets/ArtworkStore.h"
+#include "ui/widgets/QuelCont.h"
 #include "ui/widgets/InputFeel.h"
 #include "ui/widgets/WoodSide.h"
 

@@ -11,6 +11,8 @@
 #include "ui/widgets/StsGrid.h"
 #include "ui/widgets/TorenLookAndFeel.h"
 
+#include <algorithm>
+
 SelectorPage::SelectorPage(MidiCntrState& s, int pageCode, int selectionKind, const ObjectBank& objects)
     : Page(pageCode), state(s), bank(objects), kind(selectionKind)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dialogs/Page.h"
+#include "ui/widgets/QuelCont.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

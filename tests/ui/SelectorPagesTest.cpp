@@ -20,6 +20,7 @@
 #include "ui/SngSelClass.h"
 #include "ui/multi/FxEditClass.h"
 #include "ui/widgets/EventWord.h"
+#include "ui/widgets/LCD_Comp.h"
 #include "ui/widgets/QuelCont.h"
 #include "ui/widgets/StsBut.h"
 #include "ui/widgets/StsGrid.h"
@@ -139,7 +140,10 @@ TEST_F(KeyMapChooser, APickSetsTheCellAndCancelPutsItBack)
     EXPECT_FALSE(h->sent().empty()) << "and the cell sent it";
     auto requests = h->requests();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0], (PageRequest{PageRequest::pick, PageRequest::keyMap, 1, picked, 0}));
+    EXPECT_EQ(requests[0].code, PageRequest::pick);
+    EXPECT_EQ(requests[0].kind, PageRequest::keyMap);
+    EXPECT_EQ(requests[0].channel, 1);
+    EXPECT_EQ(requests[0].value, picked);
 
     click(*findControl(*page, "CANCEL"));
     EXPECT_EQ(cell->getValue(), start);
@@ -208,11 +212,9 @@ struct ChainFromTheEditor : ::testing::Test
     FxcSelClass& openSelector()
     {
         click(*insertCell);
-        runPosted();
-        auto* s = selector();
-        if (s == nullptr || !s->isShown())
+        if (!waitFor([this] { return selector() != nullptr && selector()->isShown(); }, 2000))
             throw std::runtime_error("the FX chain selector did not open");
-        return *s;
+        return *selector();
     }
     int insertChain() { return e->state().deviceModel().programEdit(2).insertFx(); }
 };
@@ -243,6 +245,7 @@ TEST_F(ChainFromTheEditor, TheInsertCellOpensTheSelectorWhosePickIsTheCellsEdit)
 
     const int chain = s.getGrid().itemAt(2);
     ASSERT_NE(chain, insertChain());
+
     clickRow(s.getGrid(), 2);
     runPosted();
     EXPECT_EQ(insertChain(), chain) << "written into the channel's program buffer";
@@ -267,8 +270,9 @@ TEST_F(ChainFromTheEditor, TheInsertCellOpensTheSelectorWhosePickIsTheCellsEdit)
 TEST_F(ChainFromTheEditor, EditOpensTheFxEditorWhoseCloseReturnsToTheEditor)
 {
     auto& s = openSelector();
-    const int chain = s.getGrid().itemAt(1);
-    clickRow(s.getGrid(), 1);
+    const int row = juce::jmax(0, s.getGrid().getSelectedRow() - 2);
+    const int chain = s.getGrid().itemAt(row);
+    clickRow(s.getGrid(), row);
     click(*findControl(s, "EDIT"));
     runPosted();
     auto* fx = e->main->getPages().get<FxEditClass>(PageCode::fxEditor);

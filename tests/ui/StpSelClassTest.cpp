@@ -128,6 +128,7 @@ TEST(MultiSelection, KeypadAndStepsPickAndAnEmptyIdIsSaidSo)
 {
     Editor e;
     auto& page = e.multiSelection();
+    e.forget();
     const auto ids = e.multis().listIds(4, 0);
     ASSERT_GE(ids.size(), 3);
     for (auto c : juce::String(ids[1]))
