@@ -243,10 +243,11 @@ TEST_F(ChainFromTheEditor, TheInsertCellOpensTheSelectorWhosePickIsTheCellsEdit)
     EXPECT_NE(findControl(s, "EDIT"), nullptr);
     EXPECT_EQ(s.getGrid().getSelectedValue(), insertChain());
 
-    const int chain = s.getGrid().itemAt(2);
+    // A row beside the chain's own, which the list scrolled into view.
+    const int row = juce::jmax(0, s.getGrid().getSelectedRow() - 1);
+    const int chain = s.getGrid().itemAt(row);
     ASSERT_NE(chain, insertChain());
-
-    clickRow(s.getGrid(), 2);
+    clickRow(s.getGrid(), row);
     runPosted();
     EXPECT_EQ(insertChain(), chain) << "written into the channel's program buffer";
     EXPECT_EQ(e->state().getHostParameter(HostParameterTable::channelIndex(2, 0)), chain);
