@@ -15,6 +15,8 @@
 #include "model/FxChainLayout.h"
 #include "model/ObjFXChainClass.h"
 #include "model/ObjMasterClass.h"
+#include "model/ObjMultiClass.h"
+#include "model/ObjSetupBankClass.h"
 #include "model/ObjProgramBankClass.h"
 #include "model/ObjProgramEditClass.h"
 #include "model/RecordView.h"
@@ -469,6 +471,12 @@ void MidiCntrState::applyParameterSideEffects(int index, int value)
         case HostParameterTable::sendAux2Chain:
             rebuildChannelAssignments(channel, chainId(HostParameterTable::insert),
                                       chainId(HostParameterTable::aux1Chain), value);
+            break;
+        case HostParameterTable::sendMulti:
+            // The instrument takes the stored multi into its edit buffer on
+            // a select; ours follows (an empty slot leaves it as it was).
+            if (value >= 1)
+                model.multi().load(model.setupBank().bank(), value);
             break;
         default:
             break;

@@ -1,5 +1,7 @@
 #include "model/MultiLayout.h"
 
+#include <algorithm>
+
 namespace toren
 {
 namespace
@@ -648,5 +650,19 @@ bool writeField(uint8_t* data, long long size, const MultiField& field, int valu
     else
         data[field.offset] = static_cast<uint8_t>(value & 0xFF);
     return true;
+}
+
+int zonesInside(const MultiWalk& walk, int storedCount, long long size)
+{
+    const int limit = std::min({storedCount, walk.walkedZones, static_cast<int>(multi::maxZones)});
+    int inside = 0;
+    while (inside < limit)
+    {
+        const auto& z = walk.zones[inside];
+        if (z.start <= 0 || z.length <= 0 || z.start > size || z.length > size - z.start)
+            break;
+        ++inside;
+    }
+    return inside;
 }
 } // namespace toren

@@ -61,6 +61,12 @@ struct MultiWalk
 
 MultiWalk walkMulti(const RecordView& record);
 
+// How many of the stored zones lie wholly inside a record of `size` bytes:
+// the walked zones, in order, up to the first that starts or ends beyond the
+// record (its end being 3 bytes after its entry list). A zone past the end
+// was read from zeros; what it would show is made up.
+int zonesInside(const MultiWalk& walk, int storedCount, long long size);
+
 // Size of the sequence block starting at R.
 long long sequenceBlockEnd(const RecordView& bytes, long long r);
 

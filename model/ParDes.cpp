@@ -808,6 +808,11 @@ juce::String objectText(int v, int code, ZP8Class* model)
 
 } // namespace
 
+int objectKindForFormat(int formatCode)
+{
+    return kindForObjectFormat(formatCode);
+}
+
 juce::String noteName(int value)
 {
     static const char* const pitches[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};

@@ -26,5 +26,8 @@ juce::String formatValue(int value, int formatCode, ZP8Class* model);
 
 // MIDI note name with octave, middle C (60) being "C4".
 juce::String noteName(int value);
+// The kind code of the bank whose names a display format shows (2100 programs
+// to 2900 arpeggiators), or 0 for formats that show no object names.
+int objectKindForFormat(int formatCode);
 
 } // namespace toren

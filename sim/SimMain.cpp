@@ -15,6 +15,7 @@
 // Lines on standard input act as the instrument's own user:
 //   send F0 07 41 ... F7     the instrument sends these bytes
 //   arp <channel> <file>     writes the channel's arpeggiator block (hex) to file
+//   save KIND ID PATH        writes the stored object's record to PATH
 //   quit                     stop serving
 
 #include "core/MidiByteStreamParser.h"
@@ -338,6 +339,17 @@ int main(int argc, char** argv)
                         if (token.isNotEmpty())
                             bytes.push_back(static_cast<juce::uint8>(token.getHexValue32() & 0xFF));
                     queueOut(std::move(bytes), nowMs());
+                }
+                else if (line.startsWith("save "))
+                {
+                    // save KIND ID PATH: the stored record as it is, so that a
+                    // test can read it without going through the system.
+                    const auto parts = juce::StringArray::fromTokens(line.substring(5), " ", "");
+                    if (parts.size() >= 3)
+                    {
+                        const auto record = sim.objectRecord(parts[0].getIntValue(), parts[1].getIntValue());
+                        juce::File(parts[2]).replaceWithData(record.data(), record.size());
+                    }
                 }
             }
         }

@@ -24,7 +24,20 @@
 #include "library/VinfoPclass.h"
 #include "model/ObjProgramEditClass.h"
 #include "model/ObjectKinds.h"
+#include "ui/AlgSelClass.h"
 #include "ui/ChMixerComp.h"
+#include "ui/FavoriteCont.h"
+#include "ui/FxcSelClass.h"
+#include "ui/KmpSelClass.h"
+#include "ui/PatInSelClass.h"
+#include "ui/PatShSelClass.h"
+#include "ui/PatVlSelClass.h"
+#include "ui/SngSelClass.h"
+#include "ui/StpSelClass.h"
+#include "ui/multi/FxEditClass.h"
+#include "model/ParDes.h"
+#include "model/ObjSetupBankClass.h"
+#include "model/ObjectBank.h"
 #include "ui/PrgSelClass.h"
 #include "ui/Prg_Copy.h"
 #include "ui/ProgramComparePage.h"
@@ -38,6 +51,7 @@
 #include "ui/multi/SetupEdit.h"
 #include "ui/multi/Stp_Copy.h"
 #include "ui/widgets/ArtworkStore.h"
+#include "ui/widgets/QuelCont.h"
 #include "ui/widgets/InputFeel.h"
 #include "ui/widgets/WoodSide.h"
 
@@ -141,6 +155,24 @@ void MainComp::registerPages()
                [&s] { return std::make_unique<iPrgSelClass>(s); }});
     pages.add({PageCode::controls, Area::content, true, false, layerPages,
                [&s] { return std::make_unique<kontrols>(s); }});
+    pages.add({PageCode::multiSelection, Area::content, true, false, layerPages,
+               [&s] { return std::make_unique<StpSelClass>(s); }});
+    pages.add({PageCode::fxChainSelector, Area::content, true, false, layerPages,
+               [&s] { return std::make_unique<FxcSelClass>(s); }});
+    pages.add({PageCode::fxEditor, Area::content, true, false, layerPages,
+               [&s] { return std::make_unique<FxEditClass>(s); }});
+    pages.add({PageCode::algorithmSelector, Area::content, true, false, layerPages,
+               [&s] { return std::make_unique<AlgSelClass>(s); }});
+    pages.add({PageCode::keyMapSelector, Area::content, true, false, layerPages,
+               [&s] { return std::make_unique<KmpSelClass>(s); }});
+    pages.add({PageCode::intonationSelector, Area::content, true, false, layerPages,
+               [&s] { return std::make_unique<PatInSelClass>(s); }});
+    pages.add({PageCode::shiftPatternSelector, Area::content, true, false, layerPages,
+               [&s] { return std::make_unique<PatShSelClass>(s); }});
+    pages.add({PageCode::velocityPatternSelector, Area::content, true, false, layerPages,
+               [&s] { return std::make_unique<PatVlSelClass>(s); }});
+    pages.add({PageCode::songSelector, Area::content, true, false, layerPages,
+               [&s] { return std::make_unique<SngSelClass>(s); }});
     pages.add({PageCode::keyboard, Area::own, false, false, layerKeyboard,
                [&s] { return std::make_unique<KeyBrd>(s); }});
     auto& u = session;
@@ -214,7 +246,7 @@ void MainComp::buildRoutes()
         {PageCode::programSelection, R::pickedByPage,
          [this](const R& r) { handleProgramPick(r.channel, r.value, false); }},
         {PageCode::programSelection, R::close, [this](const R&) { closeProgramSelection(); }},
-        {PageCode::programSelection, R::switchMode, [this](const R&) { setMode(2); }},
+        {PageCode::programSelection, R::switchMode, [this](const R& r) { switchToMultiFavorite(r.value); }},
         {PageCode::programSelection, R::openEditor, [this](const R& r) { openProgramEditor(r.channel); }},
         {PageCode::programSelection, R::openInfo, [this](const R& r) { openParameterInfo(r.channel); }},
         {PageCode::programSelection, R::valuePopup,
@@ -247,16 +279,16 @@ void MainComp::buildRoutes()
         {PageCode::programEditor, R::openInfo, [this](const R& r) { openParameterInfo(r.channel); }},
         {PageCode::organEditor, R::openInfo, [this](const R& r) { openParameterInfo(r.channel); }},
         {PageCode::programEditor, R::valuePopup,
-         [this](const R&)
+         [this](const R& r)
          {
              if (auto* editor = getProgramEditor())
-                 openValuePanel(editor->getValueListCell());
+                 openCellChooser(editor->getValueListCell(), PageCode::programEditor, r.channel);
          }},
         {PageCode::organEditor, R::valuePopup,
-         [this](const R&)
+         [this](const R& r)
          {
              if (auto* editor = getOrganEditor())
-                 openValuePanel(editor->getValueListCell());
+                 openCellChooser(editor->getValueListCell(), PageCode::organEditor, r.channel);
          }},
         {PageCode::programEditor, R::write,
          [this](const R& r) { openWriteDialog(20, r.kind, r.channel, r.value); }},
@@ -356,6 +388,43 @@ void MainComp::buildRoutes()
          [this](const R& r) { handleProgramPick(r.channel, r.value, true); }},
         {PageCode::channelPanel, R::pickedByPage,
          [this](const R& r) { handleProgramPick(r.channel, r.value, false); }},
+
+        // Multi selection.
+        {PageCode::multiSelection, R::pick, [this](const R& r) { handleMultiPick(r.value, true); }},
+        {PageCode::multiSelection, R::pickedByPage, [this](const R& r) { handleMultiPick(r.value, false); }},
+        {PageCode::multiSelection, R::close, [this](const R&) { setMode(2); }},
+        {PageCode::multiSelection, R::valuePopup,
+         [this](const R&)
+         {
+             if (auto* selection = getMultiSelection())
+                 openValuePanel(selection->getValueListCell());
+         }},
+        {PageCode::multiSelection, R::switchMode,
+         [this](const R& r) { switchToProgramFavorite(r.value, r.extra); }},
+
+        // The FX chain selector and the FX editor it opens.
+        {PageCode::fxChainSelector, R::pick, [this](const R& r) { handleChainPick(r); }},
+        {PageCode::fxChainSelector, R::close, [this](const R&) { closeSelector(PageCode::fxChainSelector); }},
+        {PageCode::fxChainSelector, R::openEditor,
+         [this](const R& r)
+         {
+             hideAllPages();
+             pages.show(PageCode::fxEditor, {r.value, r.kind, r.channel});
+         }},
+        {PageCode::fxEditor, R::close, [this](const R&) { closeSelector(PageCode::fxEditor); }},
+
+        // The object selectors set the cell they were opened for themselves;
+        // only their closing is the main component's.
+        {PageCode::algorithmSelector, R::close,
+         [this](const R&) { closeSelector(PageCode::algorithmSelector); }},
+        {PageCode::keyMapSelector, R::close, [this](const R&) { closeSelector(PageCode::keyMapSelector); }},
+        {PageCode::intonationSelector, R::close,
+         [this](const R&) { closeSelector(PageCode::intonationSelector); }},
+        {PageCode::shiftPatternSelector, R::close,
+         [this](const R&) { closeSelector(PageCode::shiftPatternSelector); }},
+        {PageCode::velocityPatternSelector, R::close,
+         [this](const R&) { closeSelector(PageCode::velocityPatternSelector); }},
+        {PageCode::songSelector, R::close, [this](const R&) { closeSelector(PageCode::songSelector); }},
 
         // The virtual parameter window.
         {PageCode::parameterInfo, R::close, [this](const R&) { pages.close(PageCode::parameterInfo); }},
@@ -557,6 +626,11 @@ iPrgSelClass* MainComp::getProgramSelection() const
     return pages.get<iPrgSelClass>(PageCode::programSelection);
 }
 
+StpSelClass* MainComp::getMultiSelection() const
+{
+    return pages.get<StpSelClass>(PageCode::multiSelection);
+}
+
 MIDI_scan* MainComp::getConnectionPanel() const
 {
     return pages.get<MIDI_scan>(PageCode::connectionPanel);
@@ -682,10 +756,12 @@ void MainComp::objectWritten(const PageRequest& r)
     if (r.kind == PageRequest::multi)
     {
         // The written multi is in the multi bank now; the editor goes, and
-        // the multi mode's page shows it.
+        // multi selection shows it.
         pages.close(PageCode::zoneCopy);
         pages.close(PageCode::multiEditor);
         setMode(2);
+        if (auto* selection = getMultiSelection())
+            selection->reselect(r.value);
         return;
     }
     if (r.kind != PageRequest::program)
@@ -724,6 +800,135 @@ void MainComp::openSelectorForChannel(const PageRequest& r)
     if (state.getHostParameter(HostParameterTable::playingMode) != 2)
         state.selectInstrumentChannel(r.channel);
     openProgramSelection(r.channel, state.getHostParameter(HostParameterTable::programIndex(r.channel)));
+}
+
+void MainComp::openMultiSelection(int multiId)
+{
+    hideAllPages();
+    pages.show(PageCode::multiSelection, {multiId, PageRequest::multi, state.getCurrentChannel() - 1});
+}
+
+void MainComp::handleMultiPick(int multiId, bool notifyHost)
+{
+    state.setHostParameter(HostParameterTable::multi, multiId, notifyHost);
+    pages.forEachShown([multiId](Page& page) { page.parameterChanged(HostParameterTable::multi, multiId); });
+}
+
+void MainComp::switchToMultiFavorite(int multiId)
+{
+    setMode(2);
+    if (auto* selection = getMultiSelection())
+    {
+        selection->openFavorites();
+        selection->selectAndPick(multiId);
+    }
+}
+
+void MainComp::switchToProgramFavorite(int programId, int slot)
+{
+    // Stored without a send: the program selection's own pick of the slot,
+    // a moment later, is what the instrument hears.
+    const int channel = state.getCurrentChannel() - 1;
+    state.setHostParameterQuiet(HostParameterTable::programIndex(channel), programId, false);
+    setMode(1);
+    if (auto* selection = getProgramSelection())
+        selection->openFavorites().pressLater(slot);
+}
+
+int MainComp::selectorForKind(int kind)
+{
+    switch (kind)
+    {
+        case PageRequest::multi:
+            return PageCode::multiSelection;
+        case PageRequest::insertChain:
+        case PageRequest::aux1Chain:
+        case PageRequest::aux2Chain:
+            return PageCode::fxChainSelector;
+        case PageRequest::algorithm:
+            return PageCode::algorithmSelector;
+        case PageRequest::keyMap:
+            return PageCode::keyMapSelector;
+        case PageRequest::intonationTable:
+            return PageCode::intonationSelector;
+        case PageRequest::shiftPattern:
+            return PageCode::shiftPatternSelector;
+        case PageRequest::velocityPattern:
+            return PageCode::velocityPatternSelector;
+        case PageRequest::song:
+            return PageCode::songSelector;
+        default:
+            return 0;
+    }
+}
+
+SelectorPage& MainComp::openSelector(int pageCode, const Page::Args& args, QuelCont* target)
+{
+    hideAllPages();
+    auto& selector = dynamic_cast<SelectorPage&>(pages.show(pageCode, args));
+    selector.setTargetCell(target);
+    return selector;
+}
+
+void MainComp::openCellChooser(QuelCont* cell, int editorCode, int channel)
+{
+    if (cell == nullptr)
+        return;
+    int kind = 0;
+    switch (toren::objectKindForFormat(cell->getDescriptorId()))
+    {
+        case toren::kind::fxChain:
+            kind = cell->getIndex() == 96    ? PageRequest::aux1Chain
+                   : cell->getIndex() == 108 ? PageRequest::aux2Chain
+                                             : PageRequest::insertChain;
+            break;
+        case toren::kind::keyMap:
+            kind = PageRequest::keyMap;
+            break;
+        case toren::kind::song:
+            kind = PageRequest::song;
+            break;
+        case toren::kind::shiftPattern:
+            kind = PageRequest::shiftPattern;
+            break;
+        case toren::kind::velocityPattern:
+            kind = PageRequest::velocityPattern;
+            break;
+        case toren::kind::intonation:
+            kind = PageRequest::intonationTable;
+            break;
+        default:
+            openValuePanel(cell);
+            return;
+    }
+    chooserReturn = {editorCode, juce::jlimit(0, 15, channel)};
+    openSelector(selectorForKind(kind), {cell->getValue(), kind, chooserReturn.channel}, cell);
+}
+
+void MainComp::handleChainPick(const PageRequest& r)
+{
+    auto* selector = pages.get<SelectorPage>(PageCode::fxChainSelector);
+    if (selector == nullptr || selector->getTargetCell() != nullptr)
+        return; // the editor's cell has it already
+    const int index = HostParameterTable::channelIndex(juce::jlimit(0, 15, r.channel), r.kind);
+    state.setHostParameter(index, r.value, true);
+    pages.forEachShown([index, r](Page& page) { page.parameterChanged(index, r.value); });
+}
+
+void MainComp::closeSelector(int pageCode)
+{
+    pages.close(pageCode);
+    const auto back = chooserReturn;
+    chooserReturn = {};
+    if (back.page == PageCode::programEditor || back.page == PageCode::organEditor)
+    {
+        hideAllPages();
+        pages.show(back.page, {state.getHostParameter(HostParameterTable::programIndex(back.channel)),
+                               PageRequest::program, back.channel});
+        return;
+    }
+    const int previous = session.previousPageCode;
+    returnToPage(previous == pageCode ? PageCode::mixer : previous);
 }
 
 void MainComp::closeProgramSelection()
@@ -805,8 +1010,17 @@ void MainComp::showPage(int value, int pageCode, bool show, int kind, int index)
             openMultiEditor(value, index);
         return;
     }
-    if (kind == PageRequest::program && show)
+    if (!show)
+        return;
+    if (kind == PageRequest::program)
         openProgramSelection(index, value);
+    else if (kind == PageRequest::multi)
+        openMultiSelection(value);
+    else if (const int selector = selectorForKind(kind); selector != 0)
+    {
+        chooserReturn = {};
+        openSelector(selector, {value, kind, juce::jlimit(0, 15, index)}, nullptr);
+    }
 }
 
 void MainComp::returnToPage(int pageCode)
@@ -822,6 +1036,13 @@ void MainComp::returnToPage(int pageCode)
         case PageCode::controls:
             hideAllPages();
             pages.show(PageCode::controls);
+            break;
+        case PageCode::multiSelection:
+            openMultiSelection(state.getHostParameter(HostParameterTable::multi));
+            break;
+        case PageCode::programEditor:
+        case PageCode::organEditor:
+            openProgramEditor(state.getCurrentChannel() - 1);
             break;
         case PageCode::mixer:
         default:
@@ -841,11 +1062,7 @@ void MainComp::setMode(int mode)
         openProgramSelection(channel, state.getHostParameter(HostParameterTable::programIndex(channel)));
     }
     else
-    {
-        // Multi selection is a page still to come: the multi editor opens on
-        // the multi meanwhile.
-        openMultiEditor(state.getHostParameter(HostParameterTable::multi), state.getCurrentChannel() - 1);
-    }
+        openMultiSelection(state.getHostParameter(HostParameterTable::multi));
     if (auto* keyboard = pages.find(PageCode::keyboard); keyboard != nullptr && keyboard->isShown())
         keyboard->toFront(false);
 }

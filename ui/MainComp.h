@@ -28,6 +28,8 @@ class SysExLibrarianPage;
 class UpdHostCont;
 class ChMixerComp;
 class iPrgSelClass;
+class StpSelClass;
+class SelectorPage;
 class ProgramEdit;
 class SetupEdit;
 class Stp_Copy;
@@ -117,6 +119,7 @@ public:
     PageHost& getPages() { return pages; }
     ChMixerComp* getMixer() const;
     iPrgSelClass* getProgramSelection() const;
+    StpSelClass* getMultiSelection() const;
     MIDI_scan* getConnectionPanel() const;
     MIDI_Setup* getMidiPage() const;
     RecTrn* getTransferDialog() const;
@@ -188,6 +191,22 @@ private:
     void openProgramSelection(int channel0to15, int programId);
     void openSelectorForChannel(const PageRequest& request);
     void closeProgramSelection();
+    void openMultiSelection(int multiId);
+    void handleMultiPick(int multiId, bool notifyHost);
+    // A favourite of the other kind: the mode switches and the pick goes on
+    // on the other page.
+    void switchToMultiFavorite(int multiId);
+    void switchToProgramFavorite(int programId, int slot);
+    // A value cell of an editor asked for its list: an object cell gets the
+    // selector of its kind, any other the value entry panel.
+    void openCellChooser(QuelCont* cell, int editorCode, int channel0to15);
+    // The selector page code for a selection kind, or 0.
+    static int selectorForKind(int kind);
+    SelectorPage& openSelector(int pageCode, const Page::Args& args, QuelCont* target);
+    void handleChainPick(const PageRequest& request);
+    // Closes a selector (or the FX editor) and goes back to where it was
+    // opened from.
+    void closeSelector(int pageCode);
     void handleProgramPick(int channel0to15, int programId, bool notifyHost);
     void objectWritten(const PageRequest& request);
     void handleMidiPageAction(const PageRequest& request);
@@ -221,6 +240,13 @@ private:
     PageRequest writeRequest;
     PageRequest copyRequest;
     PageRequest zoneCopyRequest;
+    // The editor a selector was opened from for one of its cells: where
+    // closing the selector (or the FX editor behind it) returns.
+    struct ChooserReturn
+    {
+        int page = 0;
+        int channel = 0;
+    } chooserReturn;
 
     FileMan fileMan;
     juce::File lastArrangementFile;

@@ -47,9 +47,10 @@ def online(s):
 
 
 def open_multi_editor(s):
-    """The MULTI tab opens the editor on the multi in the edit buffer (until
-    multi selection, whose EDIT opens it, takes the tab)."""
-    s.click_and_wait(16 + 151 + 48, 34, (EX + 110, CY + 160, 400, 200), "the multi editor")
+    """MULTI shows multi selection; its EDIT opens the editor on the multi
+    chosen there."""
+    s.click_and_wait(16 + 151 + 48, 34, (CX + 20, CY + 20, 200, 60), "multi selection")
+    s.click_and_wait(CX + 840 + 60, CY + 22 + 17, (EX + 110, CY + 160, 400, 200), "the multi editor")
     harness.wait_until(lambda: ZONE_REQUEST_0 in s.sim_received(), 10, "the zone request")
 
 

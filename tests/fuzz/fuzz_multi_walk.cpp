@@ -67,6 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             readZone(zone, zw, walk.extended);
         }
     }
+    // The zones the overview shows lie wholly inside the record.
+    const int stored = record.size() > 67 ? record[walk.extended ? 67 : 49] : 0;
+    const int inside = toren::zonesInside(walk, stored, static_cast<long long>(record.size()));
+    FUZZ_CHECK(inside >= 0 && inside <= walk.walkedZones && inside <= stored);
+    for (int i = 0; i < inside; ++i)
+        FUZZ_CHECK(walk.zones[i].start + walk.zones[i].length <= static_cast<long long>(record.size()));
+
     for (int group : {3, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 46, 271, 272, 311, 312, 4})
         for (int p : {-1, 0, 15, 16, 22, 24, 3000, 3115, 3162, 3175, 3415})
             toren::readCommon(view, walk.extended, group, p);

@@ -7,6 +7,7 @@
 #include "sim/SimProgramWire.h"
 #include "support/PageHarness.h"
 #include "ui/ChMixerComp.h"
+#include "ui/StpSelClass.h"
 #include "ui/MainComp.h"
 #include "ui/multi/SetupEdit.h"
 #include "ui/multi/Stp_Copy.h"
@@ -36,16 +37,25 @@ struct MultiFlow : ::testing::Test
         click(*editor.getButton(id));
         e->events();
     }
+
+    // MULTI shows multi selection; its EDIT opens the editor.
+    void openEditor()
+    {
+        e->main->handleTab(FrameCode::tabMulti);
+        e->events();
+        auto* selection = e->main->getMultiSelection();
+        ASSERT_NE(selection, nullptr);
+        click(*findControlById(*selection, StpSelClass::actionEdit));
+        e->events();
+    }
 };
 } // namespace
 
-// Until multi selection takes the MULTI tab, the tab opens the editor on the
-// multi of the edit buffer; its buttons open the write and zone copy
+// Multi selection's EDIT opens the editor on the multi chosen there; its buttons open the write and zone copy
 // dialogs, and CLOSE leaves it.
 TEST_F(MultiFlow, TheEditorsButtonsOpenTheirDialogsAndCloseLeaves)
 {
-    e->main->handleTab(FrameCode::tabMulti);
-    e->events();
+    openEditor();
     auto* editor = e->main->getMultiEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isShown());
@@ -76,8 +86,7 @@ TEST_F(MultiFlow, TheEditorsButtonsOpenTheirDialogsAndCloseLeaves)
 // in words; the multi edit buffer keeps what it had.
 TEST_F(MultiFlow, AMultiDumpOfTheWrongLengthIsShownOnTheStatusLine)
 {
-    e->main->handleTab(FrameCode::tabMulti);
-    e->events();
+    openEditor();
     const auto before = e->state().deviceModel().multi().common().bytes();
     Bytes dump = SimProgramWire::dump(11, 0, 1, 0, Bytes(393, 0x22));
     ASSERT_TRUE(e->link.deliver(dump));
