@@ -6,6 +6,7 @@ favorite of the other kind switching the mode."""
 
 import os
 import sys
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -49,6 +50,14 @@ def list_row(row):
 
 def right_button(y):
     return CX + 840 + 60, CY + y + 17
+
+
+def keypad(key):
+    """The keypad of the selectors: digits in three rows, 0 and Enter on
+    the right."""
+    at = {"1": (626, 37), "2": (675, 37), "3": (725, 37), "4": (626, 73), "5": (675, 73), "6": (725, 73),
+          "7": (626, 109), "8": (675, 109), "9": (725, 109), "0": (783, 109), "Enter": (783, 73)}[key]
+    return CX + at[0], CY + at[1]
 
 
 def hexes(values):
@@ -218,7 +227,12 @@ class MultiSelection(unittest.TestCase):
                              "the FX chain selector")
             s.screenshot("fx-chain-selector")
             before = len(s.sim_received())
-            s.click(*list_row(2))
+            # The list opens scrolled to the channel's chain: the keypad
+            # reaches the chain wherever the list stands.
+            for digit in str(chains[2]):
+                s.click(*keypad(digit))
+                time.sleep(0.15)
+            s.click(*keypad("Enter"))
             harness.wait_until(lambda: chains[2] in runs(s.sim_received()[before:], "B0", [1, 0, 5, 0, 1]), 10,
                                "the insert chain sent")
             s.click_and_wait(*right_button(110), (CX + 250, CY + 10, 400, 40), "the FX editor")
