@@ -165,7 +165,11 @@ class LibraryWindow(unittest.TestCase):
             identities = s.sim_received().count(IDENTITY)
             s.start_app()
             online(s, identities)
-            s.click_and_wait(*PROGRAM_TAB, (CX + 20, CY + 20, 200, 60), "program selection")
+            # The new run may already show program selection (the mode is
+            # kept), so the click need not change anything: the pick below
+            # is what shows the list took the keys.
+            s.click(*PROGRAM_TAB)
+            time.sleep(1.0)
             s.xdotool("type", "9")
             s.xdotool("key", "Return")
             harness.wait_until(lambda: program_select(1, 9) in s.sim_received(), 10, "program 9 picked")
