@@ -3,6 +3,7 @@
 #include "core/MidiCntrState.h"
 #include "model/ObjMultiClass.h"
 #include "model/ZP8Class.h"
+#include "ui/widgets/QuelCont.h"
 
 void MultiParameterEdit::afterCellSent(MidiCntrState& state, const Target& t, int value)
 {
@@ -16,25 +17,7 @@ void MultiParameterEdit::afterCellSent(MidiCntrState& state, const Target& t, in
 
 int MultiParameterEdit::alternateAddrC(const Target& t)
 {
-    if (t.addrA != 3 || t.addrC != 0)
-        return t.addrC;
-    switch (t.addrB)
-    {
-        case 3:
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 12:
-        case 13:
-        case 14:
-        case 15:
-        case 16:
-            return 1;
-        default:
-            return t.addrC;
-    }
+    return QuelCont::alternateAddrC(t.addrA, t.addrB, t.addrC);
 }
 
 void MultiParameterEdit::apply(MidiCntrState& state, const Target& t, int value)

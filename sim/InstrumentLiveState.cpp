@@ -25,7 +25,7 @@ InstrumentLiveState::InstrumentLiveState()
     programs.fill(1);
 }
 
-bool InstrumentLiveState::apply(const Bytes& m)
+bool InstrumentLiveState::apply(const Bytes& m, Change* completedRun)
 {
     const auto at = [&](size_t i) -> int { return i < m.size() ? m[i] : 0; };
     std::lock_guard<std::mutex> l(lock);
@@ -48,6 +48,8 @@ bool InstrumentLiveState::apply(const Bytes& m)
             const int v = run.valueHigh * 128 + value - 8192;
             parameters[a] = v;
             record({Change::addressed, a, v});
+            if (completedRun != nullptr)
+                *completedRun = {Change::addressed, a, v};
         }
         else
         {

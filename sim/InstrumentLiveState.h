@@ -41,8 +41,10 @@ public:
     InstrumentLiveState();
 
     // One complete message from the system. Returns true when it was a live
-    // parameter message (and was applied).
-    bool apply(const Bytes& message);
+    // parameter message (and was applied). When the message completes an
+    // addressed run, *completedRun (if given) receives that change, so the
+    // edit buffers take the same run without collecting it again.
+    bool apply(const Bytes& message, Change* completedRun = nullptr);
 
     bool hasParameter(const Address& address) const;
     int parameter(const Address& address) const; // 0 when never set

@@ -75,27 +75,6 @@ int SimArpEditBuffers::presetOf(int channel)
     return arps[static_cast<size_t>(juce::jlimit(0, 15, channel))].preset;
 }
 
-bool SimArpEditBuffers::takeController(int status, int number, int value)
-{
-    if ((status & 0xF0) != 0xB0)
-        return false;
-    const int channel = status & 0x0F;
-    Run run;
-    {
-        std::lock_guard<std::mutex> l(lock);
-        auto& r = runs[static_cast<size_t>(channel)];
-        if (number >= 110 && number <= 114)
-            r.address[number - 110] = value;
-        else if (number == 118)
-            r.high = value;
-        if (number != 119)
-            return false;
-        run = r;
-    }
-    return applyAddressed(channel, run.address[0], run.address[1], run.address[2], run.address[3],
-                          run.address[4], run.high * 128 + value - 8192);
-}
-
 bool SimArpEditBuffers::applyAddressed(int channel, int a1, int a2, int a3, int a4, int a5, int value)
 {
     if (channel < 0 || channel > 15 || a1 != 1 || a2 != 0)

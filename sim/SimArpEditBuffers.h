@@ -30,9 +30,8 @@ public:
     Bytes block(int channel);
     int presetOf(int channel);
 
-    // One controller message; a completed addressed run to a channel's
-    // arpeggiator changes it. True when it did.
-    bool takeController(int status, int number, int value);
+    // A completed addressed run to a channel's arpeggiator changes it. True
+    // when it did.
     bool applyAddressed(int channel, int a1, int a2, int a3, int a4, int a5, int value);
 
 private:
@@ -42,15 +41,9 @@ private:
         std::array<std::array<int, 48>, 4> lanes{};
         int preset = 1;
     };
-    struct Run
-    {
-        int address[5] = {};
-        int high = 0;
-    };
     static Arp initial();
     static void loadBody(Arp& arp, const Bytes& body);
 
     std::mutex lock;
     std::array<Arp, 16> arps;
-    std::array<Run, 16> runs;
 };

@@ -273,27 +273,6 @@ bool SimMultiEditBuffers::takeData(int type, int selector, int index, const Byte
     }
 }
 
-bool SimMultiEditBuffers::takeController(int status, int number, int value)
-{
-    if ((status & 0xF0) != 0xB0)
-        return false;
-    const int channel = status & 0x0F;
-    Run run;
-    {
-        std::lock_guard<std::mutex> l(lock);
-        auto& r = runs[static_cast<size_t>(channel)];
-        if (number >= 110 && number <= 114)
-            r.address[number - 110] = value;
-        else if (number == 118)
-            r.high = value;
-        if (number != 119)
-            return false;
-        run = r;
-    }
-    return applyAddressed(channel, run.address[0], run.address[1], run.address[2], run.address[3],
-                          run.address[4], run.high * 128 + value - 8192);
-}
-
 bool SimMultiEditBuffers::write(int zone, int group, int number, int value)
 {
     auto& b = buffer();

@@ -41,9 +41,8 @@ public:
     // 1 part B, 2 a zone; type 4: a master block). False when not taken.
     bool takeData(int type, int selector, int index, const Bytes& block);
 
-    // One controller message; a completed addressed run of the multi's
-    // parameters (first address byte 4, 5 or 6) changes the buffer.
-    bool takeController(int status, int number, int value);
+    // A completed addressed run of the multi's parameters (first address
+    // byte 4, 5 or 6) changes the buffer.
     bool applyAddressed(int channel, int a1, int a2, int a3, int a4, int a5, int value);
 
     // The record the store command stores: the buffer with the command's
@@ -59,10 +58,4 @@ private:
     bool loaded = false;
     int multiId = 1;
     std::array<Bytes, 3> masters;
-    struct Run
-    {
-        int address[5] = {};
-        int high = 0;
-    };
-    std::array<Run, 16> runs;
 };

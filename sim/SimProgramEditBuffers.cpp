@@ -183,27 +183,6 @@ bool SimProgramEditBuffers::takeData(int channel, int selector, int index, const
     }
 }
 
-bool SimProgramEditBuffers::takeController(int status, int number, int value)
-{
-    if ((status & 0xF0) != 0xB0)
-        return false;
-    const int channel = status & 0x0F;
-    Run run;
-    {
-        std::lock_guard<std::mutex> l(lock);
-        auto& r = runs[static_cast<size_t>(channel)];
-        if (number >= 110 && number <= 114)
-            r.address[number - 110] = value;
-        else if (number == 118)
-            r.high = value;
-        if (number != 119)
-            return false;
-        run = r;
-    }
-    return applyAddressed(channel, run.address[0], run.address[1], run.address[2], run.address[3],
-                          run.address[4], run.high * 128 + value - 8192);
-}
-
 bool SimProgramEditBuffers::applyAddressed(int channel, int a1, int a2, int a3, int a4, int a5, int v)
 {
     if (channel < 0 || channel > 15)

@@ -37,9 +37,8 @@ public:
     // exported (a 4-byte length first). False when it was not taken.
     bool takeData(int channel, int selector, int index, const Bytes& block);
 
-    // One controller message; a completed addressed-parameter run changes
-    // the channel's buffer. False when the parameter is none of the program's.
-    bool takeController(int status, int number, int value);
+    // A completed addressed-parameter run changes the channel's buffer.
+    // False when the parameter is none of the program's.
     bool applyAddressed(int channel, int a1, int a2, int a3, int a4, int a5, int value);
 
     // The record the store command stores for a channel: the buffer with the
@@ -57,10 +56,4 @@ private:
     std::mutex lock;
     std::array<Bytes, 16> buffers;
     std::array<bool, 16> loaded{};
-    struct Run
-    {
-        int address[5] = {};
-        int high = 0;
-    };
-    std::array<Run, 16> runs;
 };

@@ -168,7 +168,8 @@ std::vector<TorenSimulator::Bytes> TorenSimulator::handleMessage(const Bytes& me
         return replies;
     }
 
-    if (liveState.apply(message))
+    InstrumentLiveState::Change run{InstrumentLiveState::Change::controller, {}, 0};
+    if (liveState.apply(message, &run))
     {
         // A program select changes what master block 3 reports, and loads
         // the program into the channel's edit buffer.
@@ -181,11 +182,12 @@ std::vector<TorenSimulator::Bytes> TorenSimulator::handleMessage(const Bytes& me
         }
         if (at(0) == 0xF0 && at(5) == 0x11)
             multiBuffers.select(liveState.multi());
-        if (message.size() == 3)
+        if (run.kind == InstrumentLiveState::Change::addressed)
         {
-            programBuffers.takeController(at(0), at(1), at(2));
-            arpBuffers.takeController(at(0), at(1), at(2));
-            multiBuffers.takeController(at(0), at(1), at(2));
+            const auto& a = run.address;
+            programBuffers.applyAddressed(a.channel, a.a1, a.a2, a.a3, a.a4, a.a5, run.value);
+            arpBuffers.applyAddressed(a.channel, a.a1, a.a2, a.a3, a.a4, a.a5, run.value);
+            multiBuffers.applyAddressed(a.channel, a.a1, a.a2, a.a3, a.a4, a.a5, run.value);
         }
         return replies;
     }

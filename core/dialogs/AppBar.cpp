@@ -4,7 +4,7 @@
 
 namespace
 {
-struct TabSpec
+struct TabDef
 {
     const char* label;
     int code;
@@ -12,7 +12,7 @@ struct TabSpec
     int width;
 };
 
-const TabSpec tabSpecs[] = {
+const TabDef tabDefs[] = {
     {"PROGRAM", FrameCode::tabProgram, 50, 96}, {"MULTI", FrameCode::tabMulti, 151, 96},
     {"MIXER", FrameCode::tabMixer, 272, 96},    {"CONTROLS", FrameCode::tabControls, 373, 96},
     {"MIDI", FrameCode::tabMidi, 494, 66},      {"KEYS", FrameCode::tabKeys, 565, 66},
@@ -21,7 +21,7 @@ const TabSpec tabSpecs[] = {
 
 AppBar::AppBar()
 {
-    for (const auto& plan : tabSpecs)
+    for (const auto& plan : tabDefs)
     {
         auto tab = std::make_unique<StsBut>(plan.label, plan.code, 9, 13.0f);
         tab->textColour = juce::Colour(0xffeeeeee);

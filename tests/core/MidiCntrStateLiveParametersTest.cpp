@@ -32,7 +32,7 @@ struct ProgramFields
 
 modeltest::Bytes program(const std::string& name, const ProgramFields& f)
 {
-    modeltest::ProgramSpec shape;
+    modeltest::ProgramPlan shape;
     shape.name = name;
     shape.parameters = f.parameters;
     shape.assignments = f.assignments;
@@ -270,10 +270,10 @@ TEST_F(LiveLink, ControllerListsTakeEachControllerOnce)
         A{5, 3, 5, 41},   // nor a layer insert
         A{1, 3, 5, 200},  // nor a byte above 127
     };
-    modeltest::FxSpec insert;
+    modeltest::FxPlan insert;
     insert.types = {330};
     insert.parameters = {{10, 21, "Chain Drive"}};
-    modeltest::FxSpec aux1;
+    modeltest::FxPlan aux1;
     aux1.types = {1};
     aux1.parameters = {{11, 25, "Reverb Mix"}};
     loadChains({{40, modeltest::fxChainRecord(insert)}, {41, modeltest::fxChainRecord(aux1)}});
@@ -300,7 +300,7 @@ TEST_F(LiveLink, ControllerListsTakeEachControllerOnce)
     EXPECT_EQ(model().programBank().channelTable(ch).assignmentCount(), 11);
 
     // Changing the insert chain rebuilds the lists with the new chain's names.
-    modeltest::FxSpec other;
+    modeltest::FxPlan other;
     other.types = {1};
     other.parameters = {{10, 21, "Other Drive"}};
     loadChains({{40, modeltest::fxChainRecord(insert)},

@@ -25,7 +25,7 @@ struct Loaded
 
 void storeProgram(ZP8Class& model, int id, const std::string& name, int gain)
 {
-    modeltest::ProgramSpec plan;
+    modeltest::ProgramPlan plan;
     plan.name = name;
     plan.layers = 2;
     auto record = modeltest::programRecord(plan);

@@ -18,7 +18,7 @@ void loadChains(ObjFXChainClass& chains, const std::map<int, Bytes>& records)
 
 Bytes chain(std::vector<int> types, int marker = 30)
 {
-    FxSpec plan;
+    FxPlan plan;
     plan.types = std::move(types);
     plan.marker = marker;
     plan.parameters = {{40, 12, "Mix"}, {41, 255, "Time"}};

@@ -10,14 +10,14 @@ using namespace modeltest;
 
 namespace
 {
-MultiSpec fourZones(bool extended)
+MultiPlan fourZones(bool extended)
 {
-    MultiSpec plan;
+    MultiPlan plan;
     plan.extended = extended;
     plan.zones.clear();
     for (int i = 0; i < 4; ++i)
     {
-        ZoneSpec z;
+        ZonePlan z;
         z.program = 10 + i;
         z.lowKey = 12 * i;
         z.highKey = 12 * i + 30;
@@ -85,7 +85,7 @@ TEST(MultiWalk, VersionSelectsTheLayout)
 
 TEST(MultiWalk, EmptyControllerEntryTakesThreeBytes)
 {
-    ZoneSpec zone;
+    ZonePlan zone;
     zone.controllers = {true, false, true};
     zone.switches = {};
     const auto z = zoneBytes(zone, true, 0);
@@ -300,7 +300,7 @@ TEST(ObjMulti, LiveDumps)
 
     // Zone i: only a zone the multi has (count 2 now). A dump for zone 2 or
     // 3 is one the multi does not have: dropped, the zone it names stays empty.
-    ZoneSpec z;
+    ZonePlan z;
     z.program = 4000;
     multi.updateZone(1, toBlock(zoneBytes(z, true, 1)));
     EXPECT_EQ(multi.getChangeCode(), 1);

@@ -14,9 +14,9 @@ void loadPrograms(ObjProgramBankClass& programs, const std::map<int, Bytes>& rec
     programs.loadBank(toBlock(bankImage(toren::kind::program, 4095, records)));
 }
 
-ProgramSpec withLists(int layers)
+ProgramPlan withLists(int layers)
 {
-    ProgramSpec plan;
+    ProgramPlan plan;
     plan.layers = layers;
     plan.parameters = {{1, 12, "Cutoff"}, {2, 200, std::string("Reso\0", 5)}, {3, 1, ""}};
     plan.assignments = {{1, 1, 64, 12}, {4, 2, -1, 13}, {0, 3, 0, 1}};
@@ -103,7 +103,7 @@ TEST(ObjProgramBank, LayerReadsAndLabels)
     std::copy(placeholder, placeholder + 20, record.begin() + 249 + 318 + 290);
     std::fill(record.begin() + 249 + 636 + 290, record.begin() + 249 + 636 + 310, ' ');
     ObjProgramBankClass programs;
-    loadPrograms(programs, {{1, record}, {2, programRecord(ProgramSpec{})}});
+    loadPrograms(programs, {{1, record}, {2, programRecord(ProgramPlan{})}});
 
     EXPECT_EQ(programs.engineLabel(1), "QB7");
     EXPECT_TRUE(programs.isOrgan(1));
@@ -137,7 +137,7 @@ TEST(ObjProgramBank, CategoryAndSubcategoryTexts)
         {20, 1, "MISC", ""},           {25, 1, "25", ""},           {1, 5, "PIANO", ""}};
     for (const auto& c : cases)
     {
-        ProgramSpec plan;
+        ProgramPlan plan;
         plan.category = c.category;
         plan.subcategory = c.subcategory;
         ObjProgramBankClass programs;

@@ -9,9 +9,9 @@ using namespace modeltest;
 
 namespace
 {
-ProgramSpec organSpec(int layers)
+ProgramPlan organPlan(int layers)
 {
-    ProgramSpec plan;
+    ProgramPlan plan;
     plan.layers = layers;
     plan.organ = true;
     plan.parameters = {{1, 12, "Drawbar 16'"}, {2, 13, std::string("\nDrawbar 5 1/3'\0", 16)}};
@@ -31,7 +31,7 @@ TEST(ObjProgramEdit, LoadFromBankCopiesRecordAndLayers)
 {
     ObjProgramBankClass programs;
     programs.loadBank(toBlock(
-        bankImage(toren::kind::program, 4095, {{1, programRecord(organSpec(32))}, {2, programRecord({})}})));
+        bankImage(toren::kind::program, 4095, {{1, programRecord(organPlan(32))}, {2, programRecord({})}})));
     ObjProgramEditClass edit;
     ASSERT_TRUE(edit.loadFromBank(programs, 1));
     EXPECT_EQ(edit.record(), programs.bank().recordBytes(1));
@@ -147,7 +147,7 @@ TEST(ObjProgramEdit, ShortBufferReadsZeroAndDropsWrites)
 TEST(ObjProgramEdit, VirtualParameterListAndAssignments)
 {
     ObjProgramEditClass edit;
-    edit.setRecord(toBlock(programRecord(organSpec(2))));
+    edit.setRecord(toBlock(programRecord(organPlan(2))));
     EXPECT_EQ(edit.blockAEntryCount(), 2);
     EXPECT_EQ(edit.blockAEntryOffset(0), 0);
     EXPECT_EQ(edit.blockAEntryOffset(1), 8 + 11);
@@ -174,7 +174,7 @@ TEST(ObjProgramEdit, VirtualParameterListAndAssignments)
 
 TEST(ObjProgramEdit, ShortBlocksReadZero)
 {
-    ProgramSpec plan; // block A of 4 bytes, block B of 4 bytes
+    ProgramPlan plan; // block A of 4 bytes, block B of 4 bytes
     plan.assignments = {{0, 1, 5, 12}, {0, 2, 6, 13}, {0, 3, 7, 22}}; // 16 bytes: still short
     ObjProgramEditClass edit;
     edit.setRecord(toBlock(programRecord(plan)));

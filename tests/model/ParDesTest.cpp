@@ -548,7 +548,7 @@ struct NamedObjects : ::testing::Test
     void SetUp() override
     {
         namespace kind = toren::kind;
-        modeltest::ProgramSpec grand;
+        modeltest::ProgramPlan grand;
         grand.name = "Grand Piano";
         load(kind::program, 4095, {{5, modeltest::programRecord(grand)}});
         load(kind::fxChain, 8192, {{2, record("Hall Reverb")}});

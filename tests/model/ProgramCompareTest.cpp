@@ -11,7 +11,7 @@ namespace
 {
 Bytes program(const std::string& name, int layers)
 {
-    ProgramSpec plan;
+    ProgramPlan plan;
     plan.name = name;
     plan.layers = layers;
     return programRecord(plan);

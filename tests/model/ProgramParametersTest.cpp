@@ -19,7 +19,7 @@ ObjProgramEditClass& loaded(ObjProgramEditClass& edit, const Bytes& record)
 
 TEST(ProgramParameters, EachFieldIsWrittenWhereTheRecordKeepsIt)
 {
-    ProgramSpec plan;
+    ProgramPlan plan;
     plan.layers = 2;
     auto record = programRecord(plan);
     put(record, 61, {0b11100100}); // globals and the carried top bits
@@ -80,7 +80,7 @@ TEST(ProgramParameters, ASendOfPercentTypeRunsToOneHundred)
 
 TEST(ProgramParameters, LayerFieldsGoToTheLayerAndNeverIntoTheTablesAfterIt)
 {
-    ProgramSpec plan;
+    ProgramPlan plan;
     plan.layers = 2;
     plan.parameters = {{1, 12, "Cutoff"}};
     // Four entries: an assignment table shorter than 20 bytes reads as empty.
@@ -110,7 +110,7 @@ TEST(ProgramParameters, LayerFieldsGoToTheLayerAndNeverIntoTheTablesAfterIt)
 
 TEST(ProgramParameters, ARecordCutShortHoldsFewerLayersThanItsCount)
 {
-    ProgramSpec plan;
+    ProgramPlan plan;
     plan.layers = 8;
     auto record = programRecord(plan);
     ObjProgramEditClass edit;

@@ -58,7 +58,7 @@ TEST(ProgramSearch, FilterKeepsTheListsOrderWithWordStartsFirst)
                                               {12, "BigGrand Pad"},   {1030, "Graphite"}};
     for (const auto& [id, name] : names)
     {
-        ProgramSpec plan;
+        ProgramPlan plan;
         plan.name = name;
         records[id] = programRecord(plan);
     }

@@ -20,13 +20,13 @@ namespace
 {
 Bytes multiRecord(int zones, bool extended = true)
 {
-    modeltest::MultiSpec plan;
+    modeltest::MultiPlan plan;
     plan.name = "Sim Multi";
     plan.extended = extended;
     plan.zones.clear();
     for (int i = 0; i < zones; ++i)
     {
-        modeltest::ZoneSpec z;
+        modeltest::ZonePlan z;
         z.program = 20 + i;
         z.lowKey = 10 * i;
         z.controllers[4] = true;

@@ -23,7 +23,7 @@ namespace
 {
 Bytes program(int layers, const std::string& name)
 {
-    modeltest::ProgramSpec plan;
+    modeltest::ProgramPlan plan;
     plan.name = name;
     plan.layers = layers;
     plan.parameters = {{1, 12, "Cutoff"}, {2, 13, "Resonance"}};

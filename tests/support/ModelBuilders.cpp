@@ -106,7 +106,7 @@ static void appendList(Bytes& r, int word, const std::vector<VirtualParameter>& 
     }
 }
 
-Bytes programRecord(const ProgramSpec& plan)
+Bytes programRecord(const ProgramPlan& plan)
 {
     Bytes r = name20(plan.name);
     r.resize(249, 0);
@@ -141,7 +141,7 @@ Bytes programRecord(const ProgramSpec& plan)
     return r;
 }
 
-Bytes zoneBytes(const ZoneSpec& zone, bool extended, int zoneIndex)
+Bytes zoneBytes(const ZonePlan& zone, bool extended, int zoneIndex)
 {
     Bytes z(35, 0);
     put(z, 2, {1, zone.channel});
@@ -251,7 +251,7 @@ Bytes zoneBytes(const ZoneSpec& zone, bool extended, int zoneIndex)
     return z;
 }
 
-Bytes multiRecord(const MultiSpec& plan)
+Bytes multiRecord(const MultiPlan& plan)
 {
     const bool ext = plan.extended;
     Bytes r = name20(plan.name);
@@ -285,7 +285,7 @@ Bytes multiRecord(const MultiSpec& plan)
     return r;
 }
 
-Bytes fxChainRecord(const FxSpec& plan)
+Bytes fxChainRecord(const FxPlan& plan)
 {
     Bytes r = name20(plan.name);
     r.resize(static_cast<size_t>(plan.marker) + 350, 0);

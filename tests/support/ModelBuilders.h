@@ -46,7 +46,7 @@ struct Assignment
     int controller;
 };
 
-struct ProgramSpec
+struct ProgramPlan
 {
     std::string name = "Test Program";
     int layers = 1;
@@ -58,10 +58,10 @@ struct ProgramSpec
     Bytes trailer;
 };
 
-Bytes programRecord(const ProgramSpec& plan);
+Bytes programRecord(const ProgramPlan& plan);
 
 // Multi records: zones walk to exactly the record length.
-struct ZoneSpec
+struct ZonePlan
 {
     int program = 1;
     int lowKey = 0;
@@ -75,20 +75,20 @@ struct ZoneSpec
     std::vector<int> entryValues = {100, 64}; // entry messages; 0: volume, 1: pan
 };
 
-struct MultiSpec
+struct MultiPlan
 {
     std::string name = "Test Multi";
     bool extended = true;
-    std::vector<ZoneSpec> zones = {ZoneSpec{}};
+    std::vector<ZonePlan> zones = {ZonePlan{}};
     int versionMinor = -1; // default 11 (extended) or 10 (short)
 };
 
-Bytes zoneBytes(const ZoneSpec& zone, bool extended, int zoneIndex);
-Bytes multiRecord(const MultiSpec& plan);
+Bytes zoneBytes(const ZonePlan& zone, bool extended, int zoneIndex);
+Bytes multiRecord(const MultiPlan& plan);
 
 // FX chain records: marker at P, effects of the given types with w words,
 // then a parameter list in block-A form.
-struct FxSpec
+struct FxPlan
 {
     std::string name = "Test Chain";
     int marker = 30;
@@ -97,7 +97,7 @@ struct FxSpec
     std::vector<VirtualParameter> parameters;
 };
 
-Bytes fxChainRecord(const FxSpec& plan);
+Bytes fxChainRecord(const FxPlan& plan);
 
 // The effect-type table as the application carries it.
 juce::MemoryBlock effectTypeTable();

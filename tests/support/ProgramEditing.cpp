@@ -7,9 +7,9 @@
 
 namespace toren::test
 {
-modeltest::ProgramSpec programPlan(const std::string& name, int layers, bool organ)
+modeltest::ProgramPlan programPlan(const std::string& name, int layers, bool organ)
 {
-    modeltest::ProgramSpec plan;
+    modeltest::ProgramPlan plan;
     plan.name = name;
     plan.layers = layers;
     plan.organ = organ;

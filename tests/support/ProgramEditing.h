@@ -9,7 +9,7 @@
 
 namespace toren::test
 {
-modeltest::ProgramSpec programPlan(const std::string& name, int layers, bool organ = false);
+modeltest::ProgramPlan programPlan(const std::string& name, int layers, bool organ = false);
 
 // The record in the local bank and in the instrument under the ID.
 void storeProgram(MidiCntrState& state, TorenSimulator& instrument, int id, const Bytes& record);

@@ -25,7 +25,7 @@ const juce::Rectangle<int> contentArea{16, 64, 992, 684};
 // test starts from the factory banks again.
 modeltest::Bytes program(const std::string& name, int category, int level, int pan, int insert)
 {
-    modeltest::ProgramSpec plan;
+    modeltest::ProgramPlan plan;
     plan.name = name;
     plan.category = category;
     auto r = modeltest::programRecord(plan);
@@ -89,7 +89,7 @@ struct MixerPage : ::testing::Test
 
     static modeltest::Bytes chain(const std::string& name)
     {
-        modeltest::FxSpec plan;
+        modeltest::FxPlan plan;
         plan.name = name;
         plan.types = {1};
         return modeltest::fxChainRecord(plan);

@@ -108,7 +108,7 @@ TEST_F(LibrarianRoutes, ExportWritesExactlyTheListedPrograms)
 
 TEST_F(LibrarianRoutes, AnImportShowsInTheListAtOnce)
 {
-    modeltest::ProgramSpec plan;
+    modeltest::ProgramPlan plan;
     plan.name = "Zebra Grand";
     const auto record = modeltest::programRecord(plan);
     const auto bytes = SysExFile::encode({{toren::kind::program, 1030, juce::MemoryBlock(record.data(), 20),

@@ -21,7 +21,7 @@ constexpr int programs = toren::kind::program;
 
 SysExFile::Object program(int id, const std::string& name)
 {
-    modeltest::ProgramSpec plan;
+    modeltest::ProgramPlan plan;
     plan.name = name;
     const auto record = modeltest::programRecord(plan);
     return {programs, id, juce::MemoryBlock(record.data(), 20),

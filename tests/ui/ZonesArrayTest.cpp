@@ -21,17 +21,17 @@ struct Zone
 
 modeltest::Bytes multiOf(const std::vector<Zone>& zones, bool extended = true)
 {
-    modeltest::MultiSpec plan;
+    modeltest::MultiPlan plan;
     plan.extended = extended;
     plan.zones.clear();
     for (const auto& z : zones)
     {
-        modeltest::ZoneSpec spec;
-        spec.program = z.program;
-        spec.lowKey = z.low;
-        spec.highKey = z.high;
-        spec.controllers[3] = true; // one full controller entry among the empty ones
-        plan.zones.push_back(spec);
+        modeltest::ZonePlan zonePlan;
+        zonePlan.program = z.program;
+        zonePlan.lowKey = z.low;
+        zonePlan.highKey = z.high;
+        zonePlan.controllers[3] = true; // one full controller entry among the empty ones
+        plan.zones.push_back(zonePlan);
     }
     return modeltest::multiRecord(plan);
 }

@@ -41,7 +41,7 @@ struct ProgramSearchField : ::testing::Test
 
     void storeUser(int id, const std::string& name, int category)
     {
-        modeltest::ProgramSpec plan;
+        modeltest::ProgramPlan plan;
         plan.name = name;
         plan.category = category;
         const auto record = modeltest::programRecord(plan);

@@ -26,7 +26,7 @@ constexpr int programParameter = 11;
 // Stores a program into a framed slot of the bank (user slots are framed empty).
 void storeProgram(ObjectBank& bank, int id, const std::string& name, int category)
 {
-    modeltest::ProgramSpec plan;
+    modeltest::ProgramPlan plan;
     plan.name = name;
     plan.category = category;
     const auto record = modeltest::programRecord(plan);

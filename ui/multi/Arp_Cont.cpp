@@ -12,7 +12,7 @@
 
 using F = ArpSettings;
 
-struct Arp_Cont::CellSpec
+struct Arp_Cont::CellDef
 {
     ArpSettings::Field field;
     const char* label;
@@ -25,7 +25,7 @@ constexpr int paramGroup = 470;
 constexpr int stepsX = 40, stepsY = 126, stepsWidth = 870;
 
 // The settings the cells show, where they sit and what they may hold.
-const std::vector<Arp_Cont::CellSpec>& specs();
+const std::vector<Arp_Cont::CellDef>& cellDefs();
 
 juce::int64 gestureKey(int kind, int a, int b)
 {
@@ -36,9 +36,9 @@ juce::int64 gestureKey(int kind, int a, int b)
 
 namespace
 {
-const std::vector<Arp_Cont::CellSpec>& specs()
+const std::vector<Arp_Cont::CellDef>& cellDefs()
 {
-    static const std::vector<Arp_Cont::CellSpec> table = {
+    static const std::vector<Arp_Cont::CellDef> table = {
         {F::state, "State", 16, 0, 1, 500, 1, 74, 3, 80, 40},
         {F::mode, "Mode", 9, -1, 1, 505, 0, 360, 16, 110, 40},
         {F::latch, "Latch", 7, 0, 9, 501, 0, 700, 16, 110, 40},
@@ -90,8 +90,8 @@ EditHistory::Send settingSender(MidiCntrState& state, const ArpTarget& target, A
 Arp_Cont::Arp_Cont(MidiCntrState& s, const ArpTarget& t, EditHistory& h)
     : state(s), target(t), history(h), link(s)
 {
-    for (const auto& spec : specs())
-        addCell(spec);
+    for (const auto& def : cellDefs())
+        addCell(def);
 
     // The preset's name; pressing it opens the preset chooser (its owner
     // listens). It carries no address: the choice goes out through the
@@ -142,26 +142,26 @@ Arp_Cont::~Arp_Cont()
     closeButton->removeChangeListener(this);
 }
 
-void Arp_Cont::addCell(const CellSpec& spec)
+void Arp_Cont::addCell(const CellDef& def)
 {
     auto cell = std::make_unique<QuelCont>(link);
-    cell->setup(spec.index, spec.label, spec.max, spec.format, spec.min);
-    cell->labelHidden = spec.field == F::keyLow || spec.field == F::keyHigh;
+    cell->setup(def.index, def.label, def.max, def.format, def.min);
+    cell->labelHidden = def.field == F::keyLow || def.field == F::keyHigh;
     cell->labelFontSize = 11.0f;
     cell->valueFontSize = 12.0f;
-    if (spec.field == F::keyHigh)
+    if (def.field == F::keyHigh)
         cell->dragDivisor = 4.0f;
-    cell->layout(spec.style, static_cast<float>(spec.x), static_cast<float>(spec.y),
-                 static_cast<float>(spec.w), static_cast<float>(spec.h));
+    cell->layout(def.style, static_cast<float>(def.x), static_cast<float>(def.y), static_cast<float>(def.w),
+                 static_cast<float>(def.h));
     cell->setAddress(target.sendType(), paramGroup, target.subNumber1(), target.subNumber2(), target.addrA(),
-                     0, ArpParameterEdit::settingNumber(spec.field));
+                     0, ArpParameterEdit::settingNumber(def.field));
     // In a multi the instrument sets the mode and step count with the preset.
-    if (!target.isProgram() && (spec.field == F::mode || spec.field == F::stepCount))
+    if (!target.isProgram() && (def.field == F::mode || def.field == F::stepCount))
         cell->locked = true;
     cell->addChangeListener(this);
     addChildComponent(*cell);
-    fields[cell.get()] = spec.field;
-    shown[spec.field] = cell->getValue();
+    fields[cell.get()] = def.field;
+    shown[def.field] = cell->getValue();
     cells.push_back(std::move(cell));
 }
 
@@ -205,8 +205,8 @@ void Arp_Cont::updateFraction()
 
 void Arp_Cont::applyModeLayout(int mode)
 {
-    for (const auto& spec : specs())
-        show(spec.field, false);
+    for (const auto& def : cellDefs())
+        show(def.field, false);
     show(F::mode, true);
     presetDisplay->setVisible(true);
     if (mode == ArpSettings::modeOff)
@@ -238,14 +238,14 @@ void Arp_Cont::applyModeLayout(int mode)
 
 void Arp_Cont::readSettings(const ArpSettings& settings)
 {
-    for (const auto& spec : specs())
+    for (const auto& def : cellDefs())
     {
-        if (spec.field == F::stepCount)
+        if (def.field == F::stepCount)
             continue;
-        if (auto* c = cellFor(spec.field))
+        if (auto* c = cellFor(def.field))
         {
-            c->setValue(settings[spec.field]);
-            shown[spec.field] = c->getValue();
+            c->setValue(settings[def.field]);
+            shown[def.field] = c->getValue();
         }
     }
     if (settings[F::mode] == 1 && settings.hasSteps)

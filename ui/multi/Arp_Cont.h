@@ -75,10 +75,10 @@ public:
     void mouseDown(const juce::MouseEvent& e) override;
 
     // Where a setting's cell sits and what it may hold.
-    struct CellSpec;
+    struct CellDef;
 
 private:
-    void addCell(const CellSpec& spec);
+    void addCell(const CellDef& def);
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void deadlineReached() override;
     void cellChanged(QuelCont& cell);

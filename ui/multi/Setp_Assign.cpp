@@ -8,7 +8,7 @@
 
 namespace
 {
-using Spec = Setp_Base::CellSpec;
+using CellDef = Setp_Base::CellDef;
 using Kind = Multi_Block::Kind;
 
 struct BlockRow
@@ -87,7 +87,7 @@ const PageTable* tableFor(int number)
     return nullptr;
 }
 
-std::vector<Spec> sliderCells()
+std::vector<CellDef> sliderCells()
 {
     return {
         {"Mode", 7, -1, 0, 382, 5, 37, 2, 0, 14, 0, 106, 32, 60, 24, false},
@@ -100,9 +100,9 @@ std::vector<Spec> sliderCells()
     };
 }
 
-std::vector<Spec> switchCells()
+std::vector<CellDef> switchCells()
 {
-    std::vector<Spec> cells = {
+    std::vector<CellDef> cells = {
         {"Mode", 7, -1, 1, 382, 5, 39, 3, 0, 17, 0, 136, 12, 80, 24, false},
         {"Type", 6, 0, 1, 378, 5, 39, 3, 0, 6, 0, 136, 42, 80, 24, false},
         {"Destination", 0, -1, 181, 337, 5, 39, 3, 0, 0, 0, 266, 28, 130, 24, false},
@@ -119,9 +119,9 @@ std::vector<Spec> switchCells()
     return cells;
 }
 
-std::vector<Spec> keyCells()
+std::vector<CellDef> keyCells()
 {
-    std::vector<Spec> cells = {
+    std::vector<CellDef> cells = {
         {"Mode", 7, -1, 1, 382, 5, 111, 3, 0, 17, 0, 106, 11, 80, 24, false},
         {"Type", 6, 0, 1, 378, 5, 111, 3, 0, 6, 0, 106, 42, 80, 24, false},
         {"Do", 9, 0, 1, 383, 5, 111, 3, 0, 18, 0, 236, 11, 70, 24, false},
@@ -177,16 +177,16 @@ void Setp_Assign::addBlock(Multi_Block::Kind kind, const juce::String& caption, 
     auto block = std::make_unique<Multi_Block>(state.getFeelAndLook(), kind, caption, controller);
     block->setSize(width, Multi_Block::height);
     addAndMakeVisible(*block);
-    const auto specs = kind == Kind::slider        ? sliderCells()
-                       : kind == Kind::switchBlock ? switchCells()
-                                                   : keyCells();
+    const auto defs = kind == Kind::slider        ? sliderCells()
+                      : kind == Kind::switchBlock ? switchCells()
+                                                  : keyCells();
     std::vector<QuelCont*> cells;
-    for (auto spec : specs)
+    for (auto def : defs)
     {
-        spec.addrB = controller;
-        auto& cell = addCell(*block, spec, block->parameterNumber(spec.index));
+        def.addrB = controller;
+        auto& cell = addCell(*block, def, block->parameterNumber(def.index));
         // A switch's destination also goes to its alternate address.
-        if (kind == Kind::switchBlock && spec.index == 0)
+        if (kind == Kind::switchBlock && def.index == 0)
             cell.alsoSendAlternate = true;
         cells.push_back(&cell);
     }

@@ -23,19 +23,19 @@ Setp_Base::~Setp_Base()
         c->removeChangeListener(this);
 }
 
-QuelCont& Setp_Base::addCell(juce::Component& parent, const CellSpec& spec, int number, int zone)
+QuelCont& Setp_Base::addCell(juce::Component& parent, const CellDef& def, int number, int zone)
 {
     auto cell = std::make_unique<QuelCont>(link);
-    cell->setup(spec.index, spec.label, spec.max, spec.descriptorId, spec.min);
-    cell->labelHidden = !spec.labelShown;
+    cell->setup(def.index, def.label, def.max, def.descriptorId, def.min);
+    cell->labelHidden = !def.labelShown;
     cell->labelFontSize = 11.0f;
     cell->valueFontSize = 12.0f;
-    cell->layout(spec.style, static_cast<float>(spec.x), static_cast<float>(spec.y),
-                 static_cast<float>(spec.width), static_cast<float>(spec.height));
+    cell->layout(def.style, static_cast<float>(def.x), static_cast<float>(def.y),
+                 static_cast<float>(def.width), static_cast<float>(def.height));
     cell->addChangeListener(this);
     parent.addAndMakeVisible(*cell);
     auto* raw = cell.get();
-    bindings[raw] = {spec, number < 0 ? spec.index : number, zone};
+    bindings[raw] = {def, number < 0 ? def.index : number, zone};
     order.push_back(raw);
     cells.push_back(std::move(cell));
     setZone(*raw, zone);
@@ -48,7 +48,7 @@ void Setp_Base::setZone(QuelCont& cell, int zone)
     if (it == bindings.end())
         return;
     it->second.zone = zone;
-    const auto& s = it->second.spec;
+    const auto& s = it->second.def;
     // Zone parameters carry their zone as the address's second byte; the
     // common and effects parameters carry 0 or their column (addrB).
     const bool zoneParameter = s.sendType == 5 && s.addrA != 5;
@@ -67,7 +67,7 @@ void Setp_Base::readCell(QuelCont& cell)
     if (it == bindings.end())
         return;
     cell.setValue(
-        state.deviceModel().multi().readParameter(it->second.zone, it->second.spec.group, it->second.number));
+        state.deviceModel().multi().readParameter(it->second.zone, it->second.def.group, it->second.number));
     shown[&cell] = cell.getValue();
 }
 
@@ -84,15 +84,15 @@ MultiParameterEdit::Target Setp_Base::targetOf(QuelCont& cell) const
     const auto& b = bindings.at(&cell);
     MultiParameterEdit::Target t;
     t.zone = b.zone;
-    t.group = b.spec.group;
+    t.group = b.def.group;
     t.number = b.number;
     t.translate = cell.translate;
     t.channel = cell.getSubNumber1();
-    t.sendType = b.spec.sendType;
-    t.subNumber2 = (b.spec.sendType == 5 && b.spec.addrA != 5) ? b.zone : 0;
-    t.addrA = b.spec.addrA;
-    t.addrB = b.spec.addrB;
-    t.addrC = b.spec.addrC;
+    t.sendType = b.def.sendType;
+    t.subNumber2 = (b.def.sendType == 5 && b.def.addrA != 5) ? b.zone : 0;
+    t.addrA = b.def.addrA;
+    t.addrB = b.def.addrB;
+    t.addrC = b.def.addrC;
     t.alsoSendAlternate = cell.alsoSendAlternate;
     return t;
 }

@@ -27,7 +27,7 @@ public:
     static constexpr int pageX = 110, pageY = 160, pageWidth = 840, pageHeight = 500;
 
     // One cell as the page tables give it.
-    struct CellSpec
+    struct CellDef
     {
         const char* label = "";
         int index = 0;
@@ -61,7 +61,7 @@ public:
 protected:
     // A cell of the page (or of a part of it: parent) bound to (group,
     // number) of a zone; number -1 takes the cell's index.
-    QuelCont& addCell(juce::Component& parent, const CellSpec& spec, int number = -1, int zone = 0);
+    QuelCont& addCell(juce::Component& parent, const CellDef& def, int number = -1, int zone = 0);
     // Binds the cell to a zone: its subNumber2 and the zone it reads and writes.
     void setZone(QuelCont& cell, int zone);
     int zoneOf(QuelCont& cell) const;
@@ -84,7 +84,7 @@ private:
 
     struct Binding
     {
-        CellSpec spec;
+        CellDef def;
         int number = 0;
         int zone = 0;
     };

@@ -5,8 +5,8 @@
 
 namespace
 {
-using Spec = Setp_Base::CellSpec;
-const Spec commonCells[] = {
+using CellDef = Setp_Base::CellDef;
+const CellDef commonCells[] = {
     {"AUX FX Channel", 22, 0, 15, 324, 4, 3, 0, 0, 9, 0, 240, 64, 110, 40, true},
     {"QB7 Channel", 24, 0, 15, 324, 4, 3, 0, 0, 10, 0, 370, 64, 110, 40, true},
     {"Clock Source", 101, 0, 1, 368, 5, 4, 5, 0, 24, 0, 80, 64, 100, 40, true},
@@ -17,17 +17,17 @@ const Spec commonCells[] = {
 
 Setp_Common::Setp_Common(MidiCntrState& s, UiSession& u) : Setp_Base(s, u)
 {
-    for (const auto& spec : commonCells)
+    for (const auto& def : commonCells)
     {
-        auto& cell = addCell(*this, spec);
-        if (spec.index == 101)
+        auto& cell = addCell(*this, def);
+        if (def.index == 101)
         {
             cell.translate = 1;
             clock = &cell;
         }
-        else if (spec.index == 100)
+        else if (def.index == 100)
             tempo = &cell;
-        else if (spec.index == 102)
+        else if (def.index == 102)
             fraction = &cell;
     }
 }

@@ -14,7 +14,7 @@ Setp_FX::Setp_FX(MidiCntrState& s, UiSession& u) : Setp_Base(s, u)
     for (int c = 0; c < 16; ++c)
     {
         const int x = 50 + pitch * c;
-        const CellSpec specs[] = {
+        const CellDef defs[] = {
             {"", c, 0, 2, 315, 6, 13, 1, c, 0, 0, x, 50, box, 40, false},
             {"", c, -1, 100, 364, 6, 17, 1, c, 2, 3, x - (knob - box) / 2, 150, knob, 80, false},
             {"", c, 0, 2, 375, 6, 19, 1, c, 4, 0, x, 222, box, 40, false},
@@ -23,12 +23,12 @@ Setp_FX::Setp_FX(MidiCntrState& s, UiSession& u) : Setp_Base(s, u)
         };
         for (size_t r = 0; r < 5; ++r)
         {
-            auto& cell = addCell(*this, specs[r]);
+            auto& cell = addCell(*this, defs[r]);
             cell.setVisible(c < count);
             columnCells[static_cast<size_t>(c)][r] = &cell;
         }
     }
-    const CellSpec sections[] = {
+    const CellDef sections[] = {
         {"Override", 0, 0, 1, 318, 6, 27, 0, 0, 2, 0, 130, 108, 50, 40, true},
         {"Chain", 0, 0, 8192, 2200, 6, 272, 0, 0, 0, 54, 216, 108, 170, 40, true},
         {"Modulation", 0, 0, 255, 381, 6, 271, 0, 0, 6, 0, 396, 108, 170, 40, true},

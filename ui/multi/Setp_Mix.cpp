@@ -19,15 +19,15 @@ Setp_Mix::Setp_Mix(MidiCntrState& s, UiSession& u) : Setp_Base(s, u)
     for (int k = 0; k < columns; ++k)
     {
         const int x = columnX(k);
-        const CellSpec specs[] = {
+        const CellDef defs[] = {
             {"Status", 2, 1, 2, 327, 5, 43, 0, 0, 0, 0, x + 20, 392, 80, 40, true},
             {"Program Assign", 93, 1, 4095, 2100, 5, 43, 0, 0, 14, 54, x - 20, 40, 160, 38, false},
             {"Volume", 26, -1, 127, 330, 5, 43, 0, 0, 23, 4, x, 192, 60, 189, true},
             {"Pan", 28, -1, 127, 330, 5, 43, 0, 0, 25, 3, x + 60, 297, 60, 80, true},
             {"Transpose", 21, -128, 127, 331, 5, 43, 0, 0, 18, 0, x + 20, 124, 80, 40, true},
         };
-        for (const auto& spec : specs)
-            addCell(*this, spec, -1, k);
+        for (const auto& def : defs)
+            addCell(*this, def, -1, k);
     }
 }
 

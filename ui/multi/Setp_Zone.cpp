@@ -10,9 +10,9 @@
 
 namespace
 {
-using Spec = Setp_Base::CellSpec;
+using CellDef = Setp_Base::CellDef;
 
-const Spec zoneCells[] = {
+const CellDef zoneCells[] = {
     {"Status", 2, 1, 2, 327, 5, 43, 0, 0, 0, 0, 64, 392, 86, 40, true},
     {"Channel", 3, 1, 16, 323, 5, 43, 0, 0, 1, 0, 210, 146, 50, 24, false},
     {"Destination", 4, 1, 3, 328, 5, 43, 0, 0, 2, 0, 270, 130, 170, 40, true},
@@ -43,12 +43,12 @@ Setp_Zone::Setp_Zone(MidiCntrState& s, UiSession& u) : Setp_Base(s, u)
 {
     // The cells' places are the page's own; the content origin places the
     // keyboard strip and the velocity window.
-    for (const auto& spec : zoneCells)
+    for (const auto& def : zoneCells)
     {
-        auto& cell = addCell(*this, spec);
-        if (spec.index == 93)
+        auto& cell = addCell(*this, def);
+        if (def.index == 93)
             cell.valueFontSize = 13.0f;
-        switch (spec.index)
+        switch (def.index)
         {
             case 17:
                 keyLow = &cell;

@@ -20,26 +20,6 @@ int exactTrunc(double v)
     return static_cast<int>(v + (v >= 0 ? 1e-9 : -1e-9));
 }
 
-bool isAlternateB(int b)
-{
-    switch (b)
-    {
-        case 3:
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 12:
-        case 13:
-        case 14:
-        case 15:
-        case 16:
-            return true;
-        default:
-            return false;
-    }
-}
 } // namespace
 
 QuelCont::QuelCont(ParameterLink& parameterLink) : link(parameterLink) {}
@@ -203,8 +183,31 @@ void QuelCont::sendToInstrument()
     link.sendAddressed(translate, subNumber1, sendType, subNumber2, addrA, addrB, addrC, value);
     if (alsoSendAlternate)
     {
-        const int c = (addrA == 3 && isAlternateB(addrB) && addrC == 0) ? 1 : addrC;
-        link.sendAddressed(translate, subNumber1, sendType, subNumber2, addrA, addrB, c, value);
+        link.sendAddressed(translate, subNumber1, sendType, subNumber2, addrA, addrB,
+                           alternateAddrC(addrA, addrB, addrC), value);
+    }
+}
+
+int QuelCont::alternateAddrC(int addrA, int addrB, int addrC)
+{
+    if (addrA != 3 || addrC != 0)
+        return addrC;
+    switch (addrB)
+    {
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+        case 16:
+            return 1;
+        default:
+            return addrC;
     }
 }
 

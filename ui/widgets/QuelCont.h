@@ -71,6 +71,9 @@ public:
     bool locked = false;
     int translate = 0;
     bool alsoSendAlternate = false;
+    // The third address byte of the second send of a cell that also sends
+    // to an alternate address.
+    static int alternateAddrC(int addrA, int addrB, int addrC);
     bool labelHidden = true;
     float labelFontSize = 13.0f;
     float valueFontSize = 13.0f;

@@ -8,7 +8,7 @@ namespace
 {
 constexpr int panelLeft = 744; // presses left of the side panel close the panel
 
-struct KeySpec
+struct KeyDef
 {
     const char* caption;
     int id;
@@ -16,7 +16,7 @@ struct KeySpec
     float font;
 };
 
-const KeySpec keySpecs[] = {
+const KeyDef keyDefs[] = {
     {"1", 1, 774, 550, 40, 40, 12.0f},       {"2", 2, 822, 550, 40, 40, 12.0f},
     {"3", 3, 870, 550, 40, 40, 12.0f},       {"4", 4, 774, 598, 40, 40, 12.0f},
     {"5", 5, 822, 598, 40, 40, 12.0f},       {"6", 6, 870, 598, 40, 40, 12.0f},
@@ -60,7 +60,7 @@ i_Control::i_Control()
     viewButton.setBounds(928, 550, 60, 25);
     viewButton.addChangeListener(this);
     addAndMakeVisible(viewButton);
-    for (const auto& plan : keySpecs)
+    for (const auto& plan : keyDefs)
     {
         auto key = std::make_unique<StsBut>(plan.caption, plan.id, 140, plan.font);
         key->setBounds(plan.x, plan.y, plan.w, plan.h);

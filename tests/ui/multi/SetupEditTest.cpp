@@ -35,14 +35,14 @@ namespace
 const auto cmd = juce::ModifierKeys::commandModifier;
 constexpr int multiId = 1500;
 
-modeltest::MultiSpec plan(int zones, const std::string& name = "Stage Split")
+modeltest::MultiPlan plan(int zones, const std::string& name = "Stage Split")
 {
-    modeltest::MultiSpec p;
+    modeltest::MultiPlan p;
     p.name = name;
     p.zones.clear();
     for (int i = 0; i < zones; ++i)
     {
-        modeltest::ZoneSpec z;
+        modeltest::ZonePlan z;
         z.program = 10 + i;
         z.lowKey = 12 * i;
         z.highKey = 12 * i + 30;

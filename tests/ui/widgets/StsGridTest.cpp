@@ -23,7 +23,7 @@ struct StsGridTest : ::testing::Test
         std::map<int, modeltest::Bytes> programs;
         for (int id = 1; id <= 40; ++id)
         {
-            modeltest::ProgramSpec plan;
+            modeltest::ProgramPlan plan;
             plan.name = "Program " + std::to_string(id);
             plan.category = id % 20 + 1;
             programs[id] = modeltest::programRecord(plan);
