@@ -10,7 +10,7 @@ constexpr double readShare = 0.5;
 } // namespace
 
 SysExImportJob::SysExImportJob(ZP8Class& m, const juce::File& f)
-    : juce::Thread("SysEx import"), model(m), file(f), store(m)
+    : juce::Thread("SysEx import"), file(f), store(m)
 {
 }
 

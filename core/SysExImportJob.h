@@ -58,7 +58,6 @@ private:
     void storeSlice();
     void finish();
 
-    ZP8Class& model;
     const juce::File file;
     BankObjectStore store;
     SysExFile::Decoded decoded;

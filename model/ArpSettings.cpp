@@ -135,8 +135,10 @@ bool ArpSettings::write(juce::MemoryBlock& block, Field f, int value)
             return false;
         const toren::RecordView view(block.getData(), block.getSize());
         const int t = view.u16(tempoOffset);
-        const int next = f == tempo ? value * 100 + t % 100 : (t / 100) * 100 + juce::jlimit(0, 99, value);
-        const int clamped = juce::jlimit(0, 0xFFFF, next);
+        // In 64 bits: a tempo far beyond the field must clamp, not wrap.
+        const long long next = f == tempo ? static_cast<long long>(value) * 100 + t % 100
+                                          : (t / 100) * 100 + juce::jlimit(0, 99, value);
+        const int clamped = static_cast<int>(juce::jlimit(0LL, 0xFFFFLL, next));
         bytes[tempoOffset] = static_cast<juce::uint8>(clamped >> 8);
         bytes[tempoOffset + 1] = static_cast<juce::uint8>(clamped & 0xFF);
         return true;

@@ -95,9 +95,14 @@ void ObjMultiClass::updateCommonA(const juce::MemoryBlock& name20, const juce::M
 {
     char name[20];
     std::memset(name, ' ', sizeof(name));
-    std::memcpy(name, name20.getData(), std::min(name20.getSize(), sizeof(name)));
+    if (!name20.isEmpty())
+        std::memcpy(name, name20.getData(), std::min(name20.getSize(), sizeof(name)));
     commonPart.writeAt(0, name, sizeof(name));
-    if (data.getSize() == static_cast<size_t>(commonALength))
+    // The instrument's part A is the extended layout's 45 bytes. In a short
+    // layout multi part A ends at 49: those bytes would overwrite the start
+    // of part B and leave the zone count where this layout does not read it.
+    const size_t expected = static_cast<size_t>(commonPart.isExtended() ? commonALength : commonALengthShort);
+    if (data.getSize() == expected)
         commonPart.writeAt(23, data.getData(), data.getSize());
     notifyChange(changeCommonA);
 }

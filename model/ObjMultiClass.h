@@ -19,6 +19,7 @@ public:
     static constexpr int changeCommonA = 16;
     static constexpr int changeCommonB = 17;
     static constexpr int commonALength = 45;
+    static constexpr int commonALengthShort = 27;
     static constexpr int commonBLengthExtended = 394;
     static constexpr int commonBLengthShort = 319;
 
@@ -51,8 +52,10 @@ public:
     juce::MemoryBlock commonBytes() const;
     juce::String name() const;
 
-    // Live dumps. Part A: the name is written in any case, the 45 data bytes
-    // (common offsets 23 to 67) only when exactly 45 arrived; code 16. Part B:
+    // Live dumps. Part A: the name is written in any case, the data bytes
+    // from common offset 23 only when exactly part A's length arrived: 45 in
+    // the extended layout (to 67), 27 in the short one (to 49, where part B
+    // begins at 50); code 16. Part B:
     // 394 bytes at 68 (extended layout) or 319 at 50 (short); other lengths
     // are ignored; code 17. Zone i, one the multi has (below its zone
     // count): replaced and walked again; code i. A dump for a zone the multi

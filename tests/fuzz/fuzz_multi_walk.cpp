@@ -6,12 +6,22 @@
 // name lies inside the bytes or is refused, and a write changes nothing
 // outside its field.
 //
+// The multi edit buffer takes the same record, and the live dumps' updates
+// get blocks of any length cut from the input: part A and part B blocks of
+// the wrong length change nothing but the name, a zone the multi lacks is
+// not taken, and no update changes the common part's length.
+//
 // Input: the record (a layout version of 3, 11 is set on half the inputs).
+// Its last byte also picks the length of the blocks handed to the updates.
 
 #include "FuzzSupport.h"
 
 #include "model/MultiLayout.h"
+#include "model/ObjMultiClass.h"
 
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <cstring>
 #include <vector>
 
 namespace
@@ -34,6 +44,81 @@ void readZone(const toren::RecordView& zone, const toren::ZoneWalk& walk, bool e
         toren::readSwitchEntry(zone, walk, n * 100 + 7, extended);
         toren::readControllerEntry(zone, walk, n * 10 + 7);
     }
+}
+
+bool unchangedFrom(const juce::MemoryBlock& now, const juce::MemoryBlock& before, size_t from)
+{
+    if (now.getSize() != before.getSize())
+        return false;
+    return from >= now.getSize() ||
+           std::memcmp(static_cast<const char*>(now.getData()) + from,
+                       static_cast<const char*>(before.getData()) + from, now.getSize() - from) == 0;
+}
+
+void liveDumps(const std::vector<uint8_t>& record, const toren::MultiWalk& walk)
+{
+    static auto* gui = new juce::ScopedJuceInitialiser_GUI();
+    static auto* multi = new ObjMultiClass();
+    (void)gui;
+    multi->setRecord(juce::MemoryBlock(record.data(), record.size()));
+    FUZZ_CHECK(multi->walkedZones() == walk.walkedZones);
+    const auto commonLength = static_cast<size_t>(
+        multi->isExtended() ? toren::multi::commonLengthExtended : toren::multi::commonLengthShort);
+    FUZZ_CHECK(multi->common().bytes().getSize() == std::min(commonLength, record.size()));
+
+    static const size_t lengths[] = {ObjMultiClass::commonALength,
+                                     ObjMultiClass::commonALengthShort,
+                                     ObjMultiClass::commonBLengthExtended,
+                                     ObjMultiClass::commonBLengthShort,
+                                     ObjMultiClass::commonALength - 1,
+                                     ObjMultiClass::commonALength + 1,
+                                     0,
+                                     20};
+    const size_t pick = record.empty() ? 0 : record.back();
+    const size_t wanted = pick % 9 < 8 ? lengths[pick % 9] : pick * 3;
+    const juce::MemoryBlock block(record.data(), std::min(wanted, record.size()));
+    const juce::MemoryBlock name(record.data(), std::min<size_t>(pick % 24, record.size()));
+
+    // Part A ends where part B begins, in either layout.
+    const bool extended = multi->isExtended();
+    auto before = multi->common().bytes();
+    multi->updateCommonA(name, block);
+    FUZZ_CHECK(unchangedFrom(multi->common().bytes(), before,
+                             static_cast<size_t>(extended ? toren::multi::partBExtended : toren::multi::partBShort)));
+    const auto partA =
+        static_cast<size_t>(extended ? ObjMultiClass::commonALength : ObjMultiClass::commonALengthShort);
+    if (block.getSize() == partA && before.getSize() >= 23 + partA)
+        FUZZ_CHECK(std::memcmp(static_cast<const char*>(multi->common().bytes().getData()) + 23, block.getData(),
+                               partA) == 0);
+    else if (block.getSize() != partA)
+        FUZZ_CHECK(unchangedFrom(multi->common().bytes(), before, 20));
+
+    before = multi->common().bytes();
+    multi->updateCommonB(block);
+    const auto partB = static_cast<size_t>(extended ? ObjMultiClass::commonBLengthExtended
+                                                    : ObjMultiClass::commonBLengthShort);
+    if (block.getSize() == partB)
+        FUZZ_CHECK(multi->common().bytes().getSize() == before.getSize());
+    else
+        FUZZ_CHECK(multi->common().bytes() == before);
+
+    const int count = multi->zoneCount();
+    for (int i : {-1, 0, count - 1, count, 15, 16})
+    {
+        const auto zoneBefore = multi->zoneBytes(i);
+        multi->updateZone(i, block);
+        if (i >= 0 && i < std::min(count, toren::multi::maxZones))
+        {
+            FUZZ_CHECK(multi->zoneBytes(i) == block);
+            readZone(multi->zone(i).view(), multi->zone(i).walk(), multi->zone(i).isExtended());
+        }
+        else
+            FUZZ_CHECK(multi->zoneBytes(i) == zoneBefore);
+    }
+    for (int z = -1; z <= 16; z += 3)
+        for (int group : {7, 35, 39, 43, 470, 3, 13, 17, 272})
+            for (int number : {0, 7, 16, 22, 107, 260, 292})
+                (void)multi->readParameter(z, group, number);
 }
 } // namespace
 
@@ -84,11 +169,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const bool inside = f.isValid() && f.offset <= static_cast<long long>(written.size()) - f.width;
         FUZZ_CHECK(toren::writeField(written.data(), static_cast<long long>(written.size()), f, -2) ==
                    inside);
-        for (size_t k = 0; k < written.size(); ++k)
-            if (!inside || static_cast<long long>(k) < f.offset ||
-                static_cast<long long>(k) >= f.offset + f.width)
-                FUZZ_CHECK(written[k] == record[k]);
-        written = record;
+        // Compared and restored by range: a byte-by-byte pass over the whole
+        // record for every field made each input cost milliseconds.
+        const size_t from = inside ? static_cast<size_t>(f.offset) : written.size();
+        const size_t to = inside ? static_cast<size_t>(f.offset + f.width) : written.size();
+        FUZZ_CHECK(from == 0 || std::memcmp(written.data(), record.data(), from) == 0);
+        FUZZ_CHECK(to == written.size() ||
+                   std::memcmp(written.data() + to, record.data() + to, written.size() - to) == 0);
+        if (inside)
+            std::memcpy(written.data() + from, record.data() + from, to - from);
     };
     static const int numbers[] = {-1, 0, 2, 3, 7, 17, 26, 28, 93, 95, 99, 507, 2907, 3000, 0x7FFFFFFF};
     for (int i = 0; i < walk.walkedZones; ++i)
@@ -101,5 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int group : {3, 13, 17, 19, 23, 25, 27, 29, 31, 33, 271, 272, 311, 312, 4})
         for (int p : {-1, 0, 15, 16, 22, 24})
             writeAndCheck(toren::commonField(walk.extended, group, p));
+
+    liveDumps(record, walk);
     return 0;
 }

@@ -30,6 +30,12 @@ if(TOREN_BUILD_FUZZERS)
         toren_warnings(${name})
         add_dependencies(fuzzers ${name})
     endforeach()
+    # Arpeggiator object records: the bank list's description.
+    target_sources(fuzz_arp_settings PRIVATE ${CMAKE_SOURCE_DIR}/model/ObjArpClass.cpp
+        ${CMAKE_SOURCE_DIR}/model/ObjBankHolder.cpp)
+    # The multi edit buffer and the live dumps' updates of its copies.
+    target_sources(fuzz_multi_walk PRIVATE ${CMAKE_SOURCE_DIR}/model/ObjMultiClass.cpp
+        ${CMAKE_SOURCE_DIR}/model/subObjMltCommon.cpp ${CMAKE_SOURCE_DIR}/model/subObjZone.cpp)
 
     # The object transfer protocol: messages, the reader and writer with its
     # mailbox, and the edit-buffer dump parser routed into a real device model.
@@ -43,9 +49,11 @@ if(TOREN_BUILD_FUZZERS)
         ${CMAKE_SOURCE_DIR}/model/FIFO_Class.cpp)
     foreach(name fuzz_object_messages fuzz_object_transfer fuzz_edit_buffer_dumps fuzz_sysex_file)
         if(name STREQUAL "fuzz_edit_buffer_dumps")
+            # The multi records come from the model tests' builders.
             add_executable(${name} EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp
                 ${CMAKE_SOURCE_DIR}/core/EditBufferDumps.cpp ${CMAKE_SOURCE_DIR}/core/Packing.cpp
-                ${TOREN_FUZZ_ALL_MODEL_SOURCES})
+                ${CMAKE_SOURCE_DIR}/tests/support/ModelBuilders.cpp ${TOREN_FUZZ_ALL_MODEL_SOURCES})
+            target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
             target_link_libraries(${name} PRIVATE juce_base toren_binary_data)
         else()
             add_executable(${name} EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp ${TOREN_FUZZ_TRANSFER_SOURCES})
