@@ -16,6 +16,8 @@ PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev \
     fonts-liberation lv2-dev lilv-utils xvfb xdotool imagemagick \
     python3 clang-format ccache jalv jackd2
 FUZZ_PACKAGES := clang libclang-rt-14-dev
+# Seconds each fuzz target runs in `make fuzz`.
+FUZZ_SECONDS ?= 30
 
 .PHONY: all deps configure build run test test-asan fuzz bench format format-check snapshots clean
 
@@ -67,7 +69,7 @@ fuzz: deps
 	cmake -S . -B $(BUILD)-fuzz -G "$(GENERATOR)" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DTOREN_BUILD_FUZZERS=ON -DTOREN_BUILD_PLUGIN=OFF
 	cmake --build $(BUILD)-fuzz --target fuzzers
-	tests/fuzz/run-fuzzers.sh $(BUILD)-fuzz
+	tests/fuzz/run-fuzzers.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
 format:
 	find app core model library ui sim tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

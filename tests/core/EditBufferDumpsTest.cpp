@@ -7,6 +7,7 @@
 #include "model/ObjMultiClass.h"
 #include "model/ObjProgramEditClass.h"
 #include "model/ZP8Class.h"
+#include "support/ModelBuilders.h"
 #include "support/TransferLink.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +163,32 @@ TEST(EditBufferDumps, DumpsAreRoutedIntoTheHolders)
     // Recognised and dropped.
     EXPECT_FALSE(EditBufferDumps::apply(EditBufferDumps::parse(dump(5, 0, 0, 0, 24)), model));
     EXPECT_FALSE(EditBufferDumps::apply(EditBufferDumps::parse(dump(13, 0, 9, 0, 10)), model));
+}
+
+// The instrument's part A dump carries the extended layout's 45 bytes. A
+// multi of the short layout takes its name only: part B, which begins inside
+// those 45 bytes there, and the zone count stay as they were.
+TEST(EditBufferDumps, APartADumpKeepsAShortMultisPartB)
+{
+    ZP8Class model;
+    modeltest::MultiPlan plan;
+    plan.extended = false;
+    plan.zones.assign(2, modeltest::ZonePlan{});
+    model.multi().setRecord(modeltest::toBlock(modeltest::multiRecord(plan)));
+    const auto before = bytesOf(model.multi().common().bytes());
+
+    auto partA = block(45, 0);
+    static_cast<juce::uint8*>(partA.getData())[44] = 9;
+    const auto message =
+        body(EditBufferDumps::dumpMessage(11, 0, 0, 0, partA, reinterpret_cast<const juce::uint8*>("Multi Name          ")));
+    ASSERT_EQ(message.getSize(), 84u);
+    ASSERT_TRUE(EditBufferDumps::apply(EditBufferDumps::parse(message), model));
+
+    const auto after = bytesOf(model.multi().common().bytes());
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(model.multi().name().trimEnd(), "Multi Name");
+    EXPECT_EQ(Bytes(after.begin() + 20, after.end()), Bytes(before.begin() + 20, before.end()));
+    EXPECT_EQ(model.multi().zoneCount(), 2);
 }
 
 TEST(EditBufferDumps, AProgramDumpOfTheWrongLengthIsToldAndNotTaken)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 namespace
@@ -156,4 +157,21 @@ TEST(ArpSettings, WritesKeepTheInstrumentsLayout)
     EXPECT_FALSE(ArpSettings::write(shortBlock, ArpSettings::tempo, 120));
     EXPECT_FALSE(ArpSettings::writeStep(shortBlock, ArpSettings::note, 0, 1));
     EXPECT_EQ(shortBlock.getSize(), 10u) << "a write never grows the block";
+}
+
+// A tempo far beyond the field clamps to its ends instead of wrapping.
+TEST(ArpSettings, TemposOutOfRangeClampToTheField)
+{
+    struct Case
+    {
+        int value;
+        int stored;
+    } cases[] = {{INT_MAX, 0xFFFF}, {INT_MIN, 0}, {21474837, 0xFFFF}, {-21474837, 0}, {655, 65500}};
+    for (const auto& c : cases)
+    {
+        juce::MemoryBlock b(64, true);
+        ASSERT_TRUE(ArpSettings::write(b, ArpSettings::tempo, c.value)) << c.value;
+        EXPECT_EQ(toren::RecordView(b.getData(), b.getSize()).u16(ArpSettings::tempoOffset), c.stored)
+            << c.value;
+    }
 }

@@ -319,6 +319,63 @@ TEST(ObjMulti, LiveDumps)
     EXPECT_EQ(multi.record(), before);
 }
 
+// Part A is 45 bytes in the extended layout and 27 in the short one, where
+// part B begins at 50: a block of the other length changes only the name,
+// so part B and the zone count stay where the layout keeps them. A part A
+// with no name bytes at all writes a blank name.
+TEST(ObjMulti, PartATakesOnlyItsLayoutsLength)
+{
+    struct Case
+    {
+        bool extended;
+        size_t length;
+        bool taken;
+    } cases[] = {
+        {true, 45, true},   {true, 27, false},  {true, 44, false}, {true, 0, false},
+        {false, 45, false}, {false, 27, true}, {false, 26, false}, {false, 0, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << (c.extended ? "extended " : "short ") << c.length);
+        ObjMultiClass multi;
+        loadedMulti(multi, multiRecord(fourZones(c.extended)));
+        const auto before = fromBlock(multi.common().bytes());
+        const size_t partB = c.extended ? 68 : 50;
+
+        Bytes data(c.length, 0);
+        for (size_t i = 0; i < data.size(); ++i)
+            data[i] = static_cast<uint8_t>(100 + i);
+        if (!data.empty())
+            data.back() = 2; // the zone count, when the length is the layout's
+        multi.updateCommonA(toBlock(name20("Live Name")), toBlock(data));
+
+        const auto after = fromBlock(multi.common().bytes());
+        ASSERT_EQ(after.size(), before.size());
+        EXPECT_EQ(multi.name().trimEnd(), "Live Name");
+        EXPECT_EQ(multi.getChangeCode(), ObjMultiClass::changeCommonA);
+        EXPECT_EQ(Bytes(after.begin() + static_cast<long>(partB), after.end()),
+                  Bytes(before.begin() + static_cast<long>(partB), before.end()))
+            << "part B untouched";
+        if (c.taken)
+        {
+            EXPECT_EQ(Bytes(after.begin() + 23, after.begin() + 23 + static_cast<long>(c.length)), data);
+            EXPECT_EQ(multi.zoneCount(), 2);
+        }
+        else
+        {
+            EXPECT_EQ(Bytes(after.begin() + 20, after.end()), Bytes(before.begin() + 20, before.end()));
+            EXPECT_EQ(multi.zoneCount(), 4);
+        }
+    }
+
+    ObjMultiClass multi;
+    loadedMulti(multi, multiRecord(fourZones(true)));
+    multi.updateCommonA(juce::MemoryBlock(), juce::MemoryBlock());
+    EXPECT_EQ(fromBlock(multi.common().bytes()).size(), 462u);
+    EXPECT_EQ(multi.name(), "");
+    EXPECT_EQ(multi.common().view().u8(0), ' ');
+}
+
 // What a page writes is what it reads back, in both layouts, and a write
 // lands on its own field only: every other byte of the zone and the common
 // part stays as it was.
