@@ -53,7 +53,7 @@ void JUCEHelloWorldApplication::initialise(const juce::String& commandLine)
     ArtworkStore::prefetch(ArtId::about);
     addVirtualPorts(options);
     // A signal quits whatever happens: nobody may be there to answer.
-    signalQuitter = std::make_unique<SignalQuitter>([this] { quit(); });
+    signalQuitter = std::make_unique<SignalQuitter>([] { quit(); });
     mainWindow = std::make_unique<HelloWorldWindow>();
 }
 

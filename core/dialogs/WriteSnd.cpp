@@ -65,12 +65,12 @@ WriteSnd::WriteSnd(MidiCntrState& s, int m, int k, int ch, int /*value*/)
     if (isProgram())
     {
         const auto& edit = state.deviceModel().programEdit(channel);
-        setName(edit.name().trimEnd());
+        setWriteName(edit.name().trimEnd());
         category = edit.category();
         subcategory = edit.subcategory();
     }
     else
-        setName(state.deviceModel().multi().name().trimEnd());
+        setWriteName(state.deviceModel().multi().name().trimEnd());
 
     showMenu = [](juce::PopupMenu menu, juce::Component& button, std::function<void(int)> done)
     { menu.showMenuAsync(juce::PopupMenu::Options().withTargetComponent(&button), std::move(done)); };
@@ -148,7 +148,7 @@ void WriteSnd::setDestination(int id)
     repaint();
 }
 
-void WriteSnd::setName(const juce::String& newName)
+void WriteSnd::setWriteName(const juce::String& newName)
 {
     name = newName.substring(0, nameLength);
     repaint();
@@ -213,7 +213,7 @@ void WriteSnd::closeNamePanel(bool take)
     if (namePanel == nullptr)
         return;
     if (take)
-        setName(namePanel->getText().substring(0, nameLength).paddedRight(' ', nameLength).trimEnd());
+        setWriteName(namePanel->getText().substring(0, nameLength).paddedRight(' ', nameLength).trimEnd());
     for (auto* b : {&namePanel->okButton, &namePanel->cancelButton, &namePanel->keyboardButton})
         b->removeChangeListener(this);
     // The keyboard goes with the panel it types into.

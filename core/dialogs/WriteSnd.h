@@ -76,7 +76,7 @@ public:
     int getKind() const { return kind; }
     int getChannel() const { return channel; }
     int getDestination() const { return destination; }
-    juce::String getName() const { return name; }
+    juce::String getWriteName() const { return name; }
     Phase getPhase() const { return phase; }
     juce::String getStatus() const { return status; }
     int getCategory() const { return category; }
@@ -87,7 +87,7 @@ public:
 
     void setDestination(int id);
     // The name as the user gives it: cut to 16 characters.
-    void setName(const juce::String& newName);
+    void setWriteName(const juce::String& newName);
     void setCategory(int newCategory);
     void setSubcategory(int newSubcategory);
     // WRITE as the user presses it.

@@ -151,7 +151,7 @@ TEST_F(Flow, AWrittenProgramBecomesTheChannelsProgramInTheList)
     e->events();
     auto* dialog = e->main->getWriteDialog();
     ASSERT_NE(dialog, nullptr);
-    dialog->setName("Warm Pad");
+    dialog->setWriteName("Warm Pad");
     dialog->setDestination(1030);
     dialog->write();
     ASSERT_TRUE(waitFor([&] { return e->main->getWriteDialog() == nullptr; }, 5000));

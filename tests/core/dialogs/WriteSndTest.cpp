@@ -62,8 +62,8 @@ TEST_F(WriteDialog, WarmPadIsStoredAt1030AndReadBack200MillisecondsLater)
 {
     start();
     open();
-    EXPECT_EQ(dialog->getName(), "Being Edited");
-    dialog->setName("Warm Pad");
+    EXPECT_EQ(dialog->getWriteName(), "Being Edited");
+    dialog->setWriteName("Warm Pad");
     dialog->setDestination(1030);
     ASSERT_FALSE(bank().isOccupied(1030));
 
@@ -108,7 +108,7 @@ TEST_F(WriteDialog, AStoreTheInstrumentRefusesLeavesTheLocalBankAsItWas)
     for (const int id : {1030, 1025})
     {
         open();
-        dialog->setName("Never Stored");
+        dialog->setWriteName("Never Stored");
         dialog->setDestination(id);
         harness->pressId(WriteSnd::writeButton);
         EXPECT_EQ(dialog->getPhase(), Phase::confirming) << "the slot holds a program here";
@@ -151,8 +151,8 @@ TEST_F(WriteDialog, DestinationsAndNames)
     EXPECT_TRUE(harness->sent().empty());
 
     // A name of more than 16 characters keeps its first 16.
-    dialog->setName("A Very Long Program Name");
-    EXPECT_EQ(dialog->getName(), "A Very Long Prog");
+    dialog->setWriteName("A Very Long Program Name");
+    EXPECT_EQ(dialog->getWriteName(), "A Very Long Prog");
 
     // RENAME, the on-screen keyboard, OK.
     harness->pressId(WriteSnd::renameButton);
@@ -174,7 +174,7 @@ TEST_F(WriteDialog, DestinationsAndNames)
     pump(30);
     EXPECT_EQ(dialog->getNamePanel(), nullptr);
     EXPECT_FALSE(keys.isVisible()) << "the keyboard goes with the panel";
-    EXPECT_EQ(dialog->getName(), "Pady");
+    EXPECT_EQ(dialog->getWriteName(), "Pady");
 }
 
 TEST_F(WriteDialog, SendingAStoredProgramFillsTheChannelsEditBufferOnly)
