@@ -179,8 +179,8 @@ TEST(EditBufferDumps, APartADumpKeepsAShortMultisPartB)
 
     auto partA = block(45, 0);
     static_cast<juce::uint8*>(partA.getData())[44] = 9;
-    const auto message =
-        body(EditBufferDumps::dumpMessage(11, 0, 0, 0, partA, reinterpret_cast<const juce::uint8*>("Multi Name          ")));
+    const auto message = body(EditBufferDumps::dumpMessage(
+        11, 0, 0, 0, partA, reinterpret_cast<const juce::uint8*>("Multi Name          ")));
     ASSERT_EQ(message.getSize(), 84u);
     ASSERT_TRUE(EditBufferDumps::apply(EditBufferDumps::parse(message), model));
 

@@ -50,8 +50,8 @@ juce::MemoryBlock freshMulti(int pick)
 bool sameBytes(const juce::MemoryBlock& block, size_t at, const juce::MemoryBlock& expected)
 {
     return at + expected.getSize() <= block.getSize() &&
-           std::memcmp(static_cast<const char*>(block.getData()) + at, expected.getData(), expected.getSize()) ==
-               0;
+           std::memcmp(static_cast<const char*>(block.getData()) + at, expected.getData(),
+                       expected.getSize()) == 0;
 }
 
 void readAndWriteArpeggiator(juce::MemoryBlock& block, const uint8_t* data, size_t size)
@@ -123,14 +123,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const size_t partB =
             static_cast<size_t>(multi.isExtended() ? toren::multi::partBExtended : toren::multi::partBShort);
         if (d.selector == 0 && commonBytesBefore.getSize() > partB)
-            FUZZ_CHECK(sameBytes(multi.common().bytes(), partB,
-                                 juce::MemoryBlock(static_cast<const char*>(commonBytesBefore.getData()) + partB,
-                                                   commonBytesBefore.getSize() - partB)));
+            FUZZ_CHECK(
+                sameBytes(multi.common().bytes(), partB,
+                          juce::MemoryBlock(static_cast<const char*>(commonBytesBefore.getData()) + partB,
+                                            commonBytesBefore.getSize() - partB)));
         if (d.selector == 1)
         {
             const size_t at = partB;
-            const size_t expected = static_cast<size_t>(multi.isExtended() ? ObjMultiClass::commonBLengthExtended
-                                                                           : ObjMultiClass::commonBLengthShort);
+            const size_t expected =
+                static_cast<size_t>(multi.isExtended() ? ObjMultiClass::commonBLengthExtended
+                                                       : ObjMultiClass::commonBLengthShort);
             if (d.data.getSize() == expected && at + expected <= commonBytesBefore.getSize())
                 FUZZ_CHECK(sameBytes(multi.common().bytes(), at, d.data));
             else if (d.data.getSize() != expected)

@@ -62,8 +62,8 @@ void liveDumps(const std::vector<uint8_t>& record, const toren::MultiWalk& walk)
     (void)gui;
     multi->setRecord(juce::MemoryBlock(record.data(), record.size()));
     FUZZ_CHECK(multi->walkedZones() == walk.walkedZones);
-    const auto commonLength = static_cast<size_t>(
-        multi->isExtended() ? toren::multi::commonLengthExtended : toren::multi::commonLengthShort);
+    const auto commonLength = static_cast<size_t>(multi->isExtended() ? toren::multi::commonLengthExtended
+                                                                      : toren::multi::commonLengthShort);
     FUZZ_CHECK(multi->common().bytes().getSize() == std::min(commonLength, record.size()));
 
     static const size_t lengths[] = {ObjMultiClass::commonALength,
@@ -83,13 +83,14 @@ void liveDumps(const std::vector<uint8_t>& record, const toren::MultiWalk& walk)
     const bool extended = multi->isExtended();
     auto before = multi->common().bytes();
     multi->updateCommonA(name, block);
-    FUZZ_CHECK(unchangedFrom(multi->common().bytes(), before,
-                             static_cast<size_t>(extended ? toren::multi::partBExtended : toren::multi::partBShort)));
+    FUZZ_CHECK(unchangedFrom(
+        multi->common().bytes(), before,
+        static_cast<size_t>(extended ? toren::multi::partBExtended : toren::multi::partBShort)));
     const auto partA =
         static_cast<size_t>(extended ? ObjMultiClass::commonALength : ObjMultiClass::commonALengthShort);
     if (block.getSize() == partA && before.getSize() >= 23 + partA)
-        FUZZ_CHECK(std::memcmp(static_cast<const char*>(multi->common().bytes().getData()) + 23, block.getData(),
-                               partA) == 0);
+        FUZZ_CHECK(std::memcmp(static_cast<const char*>(multi->common().bytes().getData()) + 23,
+                               block.getData(), partA) == 0);
     else if (block.getSize() != partA)
         FUZZ_CHECK(unchangedFrom(multi->common().bytes(), before, 20));
 

@@ -331,7 +331,7 @@ TEST(ObjMulti, PartATakesOnlyItsLayoutsLength)
         size_t length;
         bool taken;
     } cases[] = {
-        {true, 45, true},   {true, 27, false},  {true, 44, false}, {true, 0, false},
+        {true, 45, true},   {true, 27, false}, {true, 44, false},  {true, 0, false},
         {false, 45, false}, {false, 27, true}, {false, 26, false}, {false, 0, false},
     };
     for (const auto& c : cases)
