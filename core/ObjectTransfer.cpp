@@ -212,7 +212,12 @@ void ObjectTransfer::handle(const juce::MemoryBlock& message)
             const bool lastPieceAnswered = t.offset + t.pieceSize >= t.totalSize;
             if (got == t.totalSize || (lastPieceAnswered && t.totalSize - got == 1))
             {
-                objectDone();
+                // A one-byte object whose byte never came: nothing to store,
+                // as an empty record would empty the local slot.
+                if (got == 0)
+                    advance();
+                else
+                    objectDone();
                 return;
             }
             requestPiece(got, juce::jmin(ObjectMessages::maxPieceSize, t.totalSize - got));

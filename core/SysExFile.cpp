@@ -53,13 +53,14 @@ SysExFile::Decoded SysExFile::decode(const juce::uint8* data, size_t size)
     } open;
 
     // An object ends when its data is complete; one byte short is still
-    // taken, as a receive takes it.
+    // taken, as a receive takes it, but never with no data at all: an empty
+    // body stored over a slot would empty it.
     const auto finish = [&](bool atBoundary)
     {
         if (!open.active)
             return;
         const auto have = static_cast<int>(open.object.body.getSize());
-        if (have == open.announced || (atBoundary && open.announced > 0 && have == open.announced - 1))
+        if (have == open.announced || (atBoundary && have > 0 && have == open.announced - 1))
         {
             if (open.announced > 0)
                 d.objects.push_back(std::move(open.object));

@@ -128,6 +128,27 @@ TEST(ObjectTransfer, LargeObjectIsReadInPiecesOfAtMost2048Bytes)
               object);
 }
 
+// One byte short of a one-byte object is nothing: the local object stays
+// instead of being replaced by an empty record.
+TEST(ObjectTransfer, AOneByteObjectThatArrivesEmptyIsNotStored)
+{
+    Fixture f;
+    const auto localBytes = objectBytes(40, 9);
+    const juce::MemoryBlock local(localBytes.data(), localBytes.size());
+    f.store.records[{138, 5}] = local;
+    f.transfer.startRead(138, 5);
+    f.transfer.handle(info(138, 5, 1));
+    auto message = bytesOf(piece(138, 5, 0, objectBytes(1, 3), 1));
+    // The packed byte's carry is lost: the size field says 1, nothing arrives.
+    message.erase(message.end() - 4);
+    const juce::MemoryBlock damaged(message.data(), message.size());
+    ASSERT_TRUE(ObjectMessages::parse(damaged).data.empty());
+    f.transfer.handle(damaged);
+    EXPECT_EQ(f.store.records.at({138, 5}), local);
+    EXPECT_EQ(f.events.stored, 0);
+    EXPECT_EQ(f.events.finished, 1) << "the read ends";
+}
+
 TEST(ObjectTransfer, ShortLastPieceIsStoredOnlyWithinOneByte)
 {
     const auto object = objectBytes(300, 2);

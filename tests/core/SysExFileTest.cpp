@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace toren::test;
 
 // The exported file is checked by a reader written here from the message
@@ -238,6 +240,38 @@ TEST(SysExFile, ALastPieceOneByteShortIsTakenAsAReceiveTakesIt)
     d = SysExFile::decode(file.data(), file.size());
     EXPECT_TRUE(d.objects.empty());
     EXPECT_EQ(d.incompleteObjects, 1);
+}
+
+// One byte short of a one-byte object is no data at all: an empty body
+// stored over a slot would empty it. The info reply alone at the end of the
+// file (as the fuzzer reduced it), and followed by the next object.
+TEST(SysExFile, AOneByteObjectWithoutItsByteIsNotTaken)
+{
+    auto oneByte = bytesOf(SysExFile::encode({object(138, 1030, "One Byte", patterned(1, 5))}));
+    oneByte.resize(static_cast<size_t>(std::find(oneByte.begin(), oneByte.end(), 0xF7) - oneByte.begin()) + 1);
+    auto followed = oneByte;
+    const auto next = bytesOf(SysExFile::encode({object(138, 1031, "Next", patterned(10, 6))}));
+    followed.insert(followed.end(), next.begin(), next.end());
+
+    const struct
+    {
+        const char* what;
+        Bytes file;
+        size_t taken;
+    } cases[] = {
+        {"reduced", hex("F0 07 41 01 01 5A 05 00 0A 01 06 29 01 00 00 00 00 00 00 21 00 00 00 00 00 00 00 15 F7"),
+         0},
+        {"info reply alone", oneByte, 0},
+        {"followed by the next object", followed, 1},
+    };
+    for (const auto& c : cases)
+    {
+        const auto d = SysExFile::decode(c.file.data(), c.file.size());
+        ASSERT_EQ(d.objects.size(), c.taken) << c.what;
+        EXPECT_EQ(d.incompleteObjects, 1) << c.what;
+        if (c.taken == 1)
+            EXPECT_EQ(d.objects[0].id, 1031) << c.what;
+    }
 }
 
 TEST(SysExFile, AnnouncedSizesAllocateNothingByThemselves)

@@ -11,16 +11,23 @@
 // the wrong length change nothing but the name, a zone the multi lacks is
 // not taken, and no update changes the common part's length.
 //
+// Each zone copy's arpeggiator settings are read as an arpeggiator record,
+// edited field by field as the ARP tab keeps them, and taken back, as is a
+// record of bytes from the input: only bytes of the sequence block change,
+// and never the zone's length or layout.
+//
 // Input: the record (a layout version of 3, 11 is set on half the inputs).
 // Its last byte also picks the length of the blocks handed to the updates.
 
 #include "FuzzSupport.h"
 
+#include "model/ArpSettings.h"
 #include "model/MultiLayout.h"
 #include "model/ObjMultiClass.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -55,6 +62,76 @@ bool unchangedFrom(const juce::MemoryBlock& now, const juce::MemoryBlock& before
                        static_cast<const char*>(before.getData()) + from, now.getSize() - from) == 0;
 }
 
+// Bytes outside [from, to) are as they were, and so is the length.
+bool sameOutside(const juce::MemoryBlock& now, const juce::MemoryBlock& before, long long from, long long to)
+{
+    if (now.getSize() != before.getSize())
+        return false;
+    const auto size = static_cast<long long>(now.getSize());
+    from = std::clamp(from, 0LL, size);
+    to = std::clamp(to, from, size);
+    const auto* a = static_cast<const char*>(now.getData());
+    const auto* b = static_cast<const char*>(before.getData());
+    return (from == 0 || std::memcmp(a, b, static_cast<size_t>(from)) == 0) &&
+           (to == size || std::memcmp(a + to, b + to, static_cast<size_t>(size - to)) == 0);
+}
+
+void zoneArpeggiator(subObjZone& zone, const std::vector<uint8_t>& input)
+{
+    const auto walk = zone.walk();
+    const size_t zoneLength = zone.bytes().getSize();
+    const auto settings = zone.arpSettings();
+    if (settings.isEmpty())
+    {
+        FUZZ_CHECK(!zone.keepArpSettings(settings));
+        return;
+    }
+    FUZZ_CHECK(walk.sequence > 0 && walk.sequence + static_cast<long long>(settings.getSize()) <=
+                                        static_cast<long long>(zone.bytes().getSize()));
+    const auto read = ArpSettings::read(settings);
+    if (read.hasSteps)
+        FUZZ_CHECK(static_cast<long long>(settings.getSize()) >= ArpSettings::bytesForSteps(read.steps));
+
+    const auto keep = [&](const juce::MemoryBlock& edited)
+    {
+        const auto before = zone.bytes();
+        if (zone.keepArpSettings(edited))
+        {
+            FUZZ_CHECK(sameOutside(zone.bytes(), before, walk.sequence, walk.block44));
+            FUZZ_CHECK(toren::walkZone(zone.view(), 0, zone.isExtended()).block44 == walk.block44);
+        }
+        else
+            FUZZ_CHECK(zone.bytes() == before);
+    };
+    // Edits as the ARP tab keeps them: every field but the two that lay the
+    // block out, and steps.
+    const int pick = input.empty() ? 0 : input[input.size() / 2];
+    for (int f = 0; f < ArpSettings::fieldCount; ++f)
+    {
+        const auto field = static_cast<ArpSettings::Field>(f);
+        if (field == ArpSettings::mode || field == ArpSettings::stepCount)
+            continue;
+        auto edited = zone.arpSettings();
+        if (ArpSettings::write(edited, field, pick * 7 - 300))
+            keep(edited);
+    }
+    for (int l = 0; l < ArpSettings::laneCount; ++l)
+        for (int k : {0, pick % 48, 47})
+        {
+            auto edited = zone.arpSettings();
+            if (ArpSettings::writeStep(edited, static_cast<ArpSettings::Lane>(l), k, pick - 128))
+                keep(edited);
+        }
+    // A record of the input's bytes over the block, and one of another length.
+    auto foreign = zone.arpSettings();
+    if (!input.empty())
+        std::memcpy(foreign.getData(), input.data(), std::min(input.size(), foreign.getSize()));
+    keep(foreign);
+    foreign.setSize(foreign.getSize() + 1, true);
+    keep(foreign);
+    FUZZ_CHECK(zone.bytes().getSize() == zoneLength);
+}
+
 void liveDumps(const std::vector<uint8_t>& record, const toren::MultiWalk& walk)
 {
     static auto* gui = new juce::ScopedJuceInitialiser_GUI();
@@ -65,6 +142,8 @@ void liveDumps(const std::vector<uint8_t>& record, const toren::MultiWalk& walk)
     const auto commonLength = static_cast<size_t>(multi->isExtended() ? toren::multi::commonLengthExtended
                                                                       : toren::multi::commonLengthShort);
     FUZZ_CHECK(multi->common().bytes().getSize() == std::min(commonLength, record.size()));
+    for (int i = 0; i < multi->walkedZones(); ++i)
+        zoneArpeggiator(multi->zone(i), record);
 
     static const size_t lengths[] = {ObjMultiClass::commonALength,
                                      ObjMultiClass::commonALengthShort,
@@ -112,6 +191,7 @@ void liveDumps(const std::vector<uint8_t>& record, const toren::MultiWalk& walk)
         {
             FUZZ_CHECK(multi->zoneBytes(i) == block);
             readZone(multi->zone(i).view(), multi->zone(i).walk(), multi->zone(i).isExtended());
+            zoneArpeggiator(multi->zone(i), record);
         }
         else
             FUZZ_CHECK(multi->zoneBytes(i) == zoneBefore);
