@@ -270,7 +270,9 @@ TEST(SysExFile, AOneByteObjectWithoutItsByteIsNotTaken)
         ASSERT_EQ(d.objects.size(), c.taken) << c.what;
         EXPECT_EQ(d.incompleteObjects, 1) << c.what;
         if (c.taken == 1)
+        {
             EXPECT_EQ(d.objects[0].id, 1031) << c.what;
+        }
     }
 }
 

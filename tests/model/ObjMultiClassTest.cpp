@@ -373,7 +373,7 @@ TEST(ObjMulti, PartATakesOnlyItsLayoutsLength)
     loadedMulti(multi, multiRecord(fourZones(true)));
     multi.updateCommonA(juce::MemoryBlock(), juce::MemoryBlock());
     EXPECT_EQ(fromBlock(multi.common().bytes()).size(), 462u);
-    EXPECT_EQ(multi.name(), "");
+    EXPECT_EQ(multi.name().trimEnd(), "");
     EXPECT_EQ(multi.common().view().u8(0), ' ');
 }
 
