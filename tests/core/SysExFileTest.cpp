@@ -248,7 +248,8 @@ TEST(SysExFile, ALastPieceOneByteShortIsTakenAsAReceiveTakesIt)
 TEST(SysExFile, AOneByteObjectWithoutItsByteIsNotTaken)
 {
     auto oneByte = bytesOf(SysExFile::encode({object(138, 1030, "One Byte", patterned(1, 5))}));
-    oneByte.resize(static_cast<size_t>(std::find(oneByte.begin(), oneByte.end(), 0xF7) - oneByte.begin()) + 1);
+    oneByte.resize(static_cast<size_t>(std::find(oneByte.begin(), oneByte.end(), 0xF7) - oneByte.begin()) +
+                   1);
     auto followed = oneByte;
     const auto next = bytesOf(SysExFile::encode({object(138, 1031, "Next", patterned(10, 6))}));
     followed.insert(followed.end(), next.begin(), next.end());
@@ -259,8 +260,8 @@ TEST(SysExFile, AOneByteObjectWithoutItsByteIsNotTaken)
         Bytes file;
         size_t taken;
     } cases[] = {
-        {"reduced", hex("F0 07 41 01 01 5A 05 00 0A 01 06 29 01 00 00 00 00 00 00 21 00 00 00 00 00 00 00 15 F7"),
-         0},
+        {"reduced",
+         hex("F0 07 41 01 01 5A 05 00 0A 01 06 29 01 00 00 00 00 00 00 21 00 00 00 00 00 00 00 15 F7"), 0},
         {"info reply alone", oneByte, 0},
         {"followed by the next object", followed, 1},
     };
