@@ -114,7 +114,7 @@ def edit_in_the_editor(uri, env, work, processes):
             return f.read()
 
     with open(dump_path, "w") as out:
-        jalv = subprocess.Popen(["stdbuf", "-oL", "jalv.gtk3", "-n", "-d", uri],
+        jalv = subprocess.Popen(["stdbuf", "-oL", "jalv.gtk3", "--no-menu", "--dump", uri],
                                 env=env, stdout=out, stderr=subprocess.STDOUT)
         processes.append(jalv)
     try:
@@ -189,6 +189,7 @@ def main():
         return scenario(uri, env, work, processes)
     finally:
         if os.environ.get("TOREN_JALV_SHOT"):
+            time.sleep(1)
             subprocess.run(["import", "-window", "root", os.environ["TOREN_JALV_SHOT"]], env=env)
         for p in reversed(processes):
             if p.poll() is None:
