@@ -1,7 +1,9 @@
 #include "core/ArpParameterEdit.h"
 
 #include "core/MidiCntrState.h"
+#include "model/ObjMultiClass.h"
 #include "model/ObjProgramEditClass.h"
+#include "model/ZP8Class.h"
 
 int ArpParameterEdit::settingNumber(ArpSettings::Field field)
 {
@@ -86,15 +88,33 @@ void ArpParameterEdit::keepSetting(MidiCntrState& state, const ArpTarget& target
                                    int value)
 {
     if (target.isProgram())
+    {
         ArpSettings::write(state.deviceModel().programEdit(target.number).editableAuxiliary(), field, value);
+        return;
+    }
+    // The mode and the step count decide how long a zone's settings are;
+    // the zone keeps what the instrument sends back after them.
+    if (field == ArpSettings::mode || field == ArpSettings::stepCount)
+        return;
+    auto& zone = state.deviceModel().multi().zone(target.number);
+    auto settings = zone.arpSettings();
+    if (ArpSettings::write(settings, field, value))
+        zone.keepArpSettings(settings);
 }
 
 void ArpParameterEdit::keepStep(MidiCntrState& state, const ArpTarget& target, ArpSettings::Lane lane,
                                 int step, int value)
 {
     if (target.isProgram())
+    {
         ArpSettings::writeStep(state.deviceModel().programEdit(target.number).editableAuxiliary(), lane, step,
                                value);
+        return;
+    }
+    auto& zone = state.deviceModel().multi().zone(target.number);
+    auto settings = zone.arpSettings();
+    if (ArpSettings::writeStep(settings, lane, step, value))
+        zone.keepArpSettings(settings);
 }
 
 void ArpParameterEdit::request(MidiCntrState& state, const ArpTarget& target)

@@ -9,8 +9,8 @@ class MidiCntrState;
 // editor and its undo history make it: the live message to the instrument,
 // and for a channel's program the channel's copy of the settings (its
 // auxiliary block) keeps the value, so the editor shows it again when
-// reopened before the instrument answers. A multi zone's settings are kept
-// by the instrument alone.
+// reopened before the instrument answers; for a multi zone the zone's copy in
+// the multi edit buffer keeps it, as every other edit of the multi.
 class ArpParameterEdit
 {
 public:
@@ -24,7 +24,8 @@ public:
                          int value);
     static void sendPreset(MidiCntrState& state, const ArpTarget& target, int presetId);
 
-    // The channel's copy takes the value (nothing is sent, nothing told).
+    // The channel's or the zone's copy takes the value (nothing is sent,
+    // nothing told).
     static void keepSetting(MidiCntrState& state, const ArpTarget& target, ArpSettings::Field field,
                             int value);
     static void keepStep(MidiCntrState& state, const ArpTarget& target, ArpSettings::Lane lane, int step,

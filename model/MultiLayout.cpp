@@ -1,6 +1,7 @@
 #include "model/MultiLayout.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace toren
 {
@@ -649,6 +650,34 @@ bool writeField(uint8_t* data, long long size, const MultiField& field, int valu
     }
     else
         data[field.offset] = static_cast<uint8_t>(value & 0xFF);
+    return true;
+}
+
+bool keepZoneArpSettings(uint8_t* data, long long size, const ZoneWalk& walk, bool extended,
+                         const uint8_t* settings, long long settingsSize)
+{
+    const long long first = walk.sequence, blockEnd = walk.block44;
+    const long long zoneEnd = std::min(walk.start + walk.length, size);
+    if (data == nullptr || settings == nullptr || first <= walk.start || blockEnd <= first ||
+        zoneEnd < blockEnd || settingsSize != zoneEnd - first)
+        return false;
+    const long long blockLength = blockEnd - first;
+    for (long long i = blockLength; i < settingsSize; ++i)
+        if (data[first + i] != settings[i])
+            return false;
+    // The mode byte and a step sequencer's step count decide how the rest of
+    // the block is laid out, even where the length happens to stay.
+    constexpr long long modeAt = 41, stepCountAt = 51;
+    if (blockLength <= stepCountAt || settings[modeAt] != data[first + modeAt] ||
+        (data[first + modeAt] == 1 && settings[stepCountAt] != data[first + stepCountAt]))
+        return false;
+    std::vector<uint8_t> before(data + first, data + blockEnd);
+    std::copy(settings, settings + blockLength, data + first);
+    if (walkZone(RecordView(data, size), walk.start, extended).block44 != blockEnd)
+    {
+        std::copy(before.begin(), before.end(), data + first);
+        return false;
+    }
     return true;
 }
 

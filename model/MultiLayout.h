@@ -99,4 +99,13 @@ MultiField commonField(bool extended, int group, int number);
 // Writes value (truncated to the width) when the field lies wholly inside
 // the bytes; false otherwise, and nothing is written.
 bool writeField(uint8_t* data, long long size, const MultiField& field, int value);
+
+// A zone's arpeggiator settings are laid out as an arpeggiator record from
+// the zone's sequence position on. Writes back such a record (settings,
+// settingsSize: the bytes from walk.sequence to the zone's end, some of them
+// changed) into the zone described by walk inside data. Only bytes of the
+// sequence block may differ; a change that would alter the block's length
+// (its mode or step count) is undone. False when nothing was written.
+bool keepZoneArpSettings(uint8_t* data, long long size, const ZoneWalk& walk, bool extended,
+                         const uint8_t* settings, long long settingsSize);
 } // namespace toren

@@ -1,5 +1,7 @@
 #include "model/subObjZone.h"
 
+#include <algorithm>
+
 subObjZone::subObjZone()
 {
     rewalk();
@@ -23,4 +25,22 @@ void subObjZone::clear()
 void subObjZone::rewalk()
 {
     positions = toren::walkZone(view(), 0, extended);
+}
+
+juce::MemoryBlock subObjZone::arpSettings() const
+{
+    const auto size = static_cast<long long>(block.getSize());
+    // A zone dump may leave out the bytes that follow a zone in a record.
+    const long long first = positions.sequence, end = std::min(positions.start + positions.length, size);
+    if (first <= 0 || positions.block44 <= first || end <= first)
+        return {};
+    return juce::MemoryBlock(static_cast<const char*>(block.getData()) + first,
+                             static_cast<size_t>(end - first));
+}
+
+bool subObjZone::keepArpSettings(const juce::MemoryBlock& settings)
+{
+    return toren::keepZoneArpSettings(
+        static_cast<uint8_t*>(block.getData()), static_cast<long long>(block.getSize()), positions, extended,
+        static_cast<const uint8_t*>(settings.getData()), static_cast<long long>(settings.getSize()));
 }

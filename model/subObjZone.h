@@ -33,6 +33,18 @@ public:
     int sequence(int number) const { return toren::readSequenceBlock(view(), positions, number); }
     int block44(int number) const { return toren::readBlock44(view(), positions, number); }
 
+    // The zone's arpeggiator settings as an arpeggiator record: the bytes from
+    // the sequence block's first field to the end of the zone. A step
+    // sequencer's last beats lie past the walked end of the block, so the
+    // record is not cut there. Empty when the zone is too short to hold one.
+    juce::MemoryBlock arpSettings() const;
+    // Takes back a record from arpSettings() with some of its fields changed.
+    // Only bytes inside the sequence block are written: the length of the
+    // zone and everything after the block stay as they are. False (nothing
+    // written) when the record does not match the zone any more, or when a
+    // change lies outside the block.
+    bool keepArpSettings(const juce::MemoryBlock& settings);
+
 private:
     juce::MemoryBlock block;
     bool extended = true;

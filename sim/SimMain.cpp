@@ -161,7 +161,7 @@ int multiValue(const std::vector<juce::uint8>& record, int zone, int group, int 
 {
     const toren::RecordView v(record.data(), record.size());
     const auto walk = toren::walkMulti(v);
-    const bool zoneGroup = group == 43 || group == 37 || group == 39 || group == 111;
+    const bool zoneGroup = group == 43 || group == 37 || group == 39 || group == 111 || group == 470;
     if (!zoneGroup)
         return toren::readCommon(v, walk.extended, group, number);
     if (zone < 0 || zone >= walk.walkedZones)
@@ -171,6 +171,8 @@ int multiValue(const std::vector<juce::uint8>& record, int zone, int group, int 
         return toren::readZoneHeaderOrTail(v, z, number);
     if (group == 37)
         return toren::readControllerEntry(v, z, number);
+    if (group == 470)
+        return toren::readSequenceBlock(v, z, number);
     return toren::readSwitchEntry(v, z, number, walk.extended);
 }
 } // namespace

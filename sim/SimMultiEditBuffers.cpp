@@ -1,5 +1,8 @@
 #include "sim/SimMultiEditBuffers.h"
 
+#include "core/ArpParameterEdit.h"
+#include "core/ArpTarget.h"
+#include "model/ArpSettings.h"
 #include "model/MultiLayout.h"
 #include "sim/SimProgramWire.h"
 
@@ -312,8 +315,72 @@ bool SimMultiEditBuffers::write(int zone, int group, int number, int value)
     return true;
 }
 
+bool SimMultiEditBuffers::applyZoneArp(int zone, int a3, int a4, int a5, int value)
+{
+    auto& b = buffer();
+    const auto walk = walkMulti(RecordView(b.data(), b.size()));
+    if (zone < 0 || zone >= std::min(walk.walkedZones, walk.zoneCount))
+        return false;
+    const auto& z = walk.zones[zone];
+    const long long end = std::min(z.start + z.length, static_cast<long long>(b.size()));
+    if (z.sequence <= z.start || end <= z.sequence)
+        return false;
+    juce::MemoryBlock settings(b.data() + z.sequence, static_cast<size_t>(end - z.sequence));
+    const auto current = ArpSettings::read(settings);
+    const auto target = ArpTarget::zone(zone);
+    using F = ArpSettings::Field;
+    // The mode and the step count lay the zone's block out anew; the
+    // simulator keeps a zone's layout as the multi brought it.
+    const auto keepsLayout = [](F f) { return f != ArpSettings::mode && f != ArpSettings::stepCount; };
+
+    if (a3 == target.presetAddrA() && a4 == 0 && a5 == target.presetAddrC())
+    {
+        const auto body = arpPresetBody ? arpPresetBody(value) : Bytes{};
+        if (body.empty())
+            return false;
+        const auto preset = ArpSettings::read(RecordView(body.data(), body.size()));
+        if (preset[ArpSettings::mode] != current[ArpSettings::mode])
+            return false;
+        for (int f = 0; f < ArpSettings::fieldCount; ++f)
+            if (keepsLayout(static_cast<F>(f)))
+                ArpSettings::write(settings, static_cast<F>(f), preset[static_cast<F>(f)]);
+        if (preset.hasSteps && current.hasSteps && preset.steps == current.steps)
+            for (int lane = 0; lane < ArpSettings::laneCount; ++lane)
+                for (int k = 0; k < preset.steps; ++k)
+                    ArpSettings::writeStep(settings, static_cast<ArpSettings::Lane>(lane), k,
+                                           preset.lanes[static_cast<size_t>(lane)][static_cast<size_t>(k)]);
+    }
+    else if (a3 == target.addrA())
+    {
+        bool written = false;
+        for (int lane = 0; lane < ArpSettings::laneCount; ++lane)
+            if (a5 == ArpParameterEdit::laneNumber(static_cast<ArpSettings::Lane>(lane)))
+            {
+                const auto l = static_cast<ArpSettings::Lane>(lane);
+                written = ArpSettings::writeStep(
+                    settings, l, a4, juce::jlimit(ArpSettings::laneMin(l), ArpSettings::laneMax(l), value));
+            }
+        for (int f = 0; f < ArpSettings::fieldCount && a4 == 0; ++f)
+            if (ArpParameterEdit::settingNumber(static_cast<F>(f)) == a5 && keepsLayout(static_cast<F>(f)))
+                written = ArpSettings::write(settings, static_cast<F>(f), value);
+        if (!written)
+            return false;
+    }
+    else
+        return false;
+    return keepZoneArpSettings(b.data(), static_cast<long long>(b.size()), z, walk.extended,
+                               static_cast<const uint8_t*>(settings.getData()),
+                               static_cast<long long>(settings.getSize()));
+}
+
 bool SimMultiEditBuffers::applyAddressed(int, int a1, int a2, int a3, int a4, int a5, int value)
 {
+    if (a1 == 5 && (a3 == ArpTarget::zone(a2).addrA() ||
+                    (a3 == ArpTarget::zone(a2).presetAddrA() && a5 == ArpTarget::zone(a2).presetAddrC())))
+    {
+        std::lock_guard<std::mutex> l(lock);
+        return applyZoneArp(a2, a3, a4, a5, value);
+    }
     const auto t = targetOf(a1, a2, a3, a4, a5);
     if (!t.known)
         return false;

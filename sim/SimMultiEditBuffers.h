@@ -21,6 +21,9 @@ public:
     // A multi from the object memory (its record), and master block 3.
     std::function<Bytes(int multiId)> source;
     std::function<Bytes()> masterBlock3;
+    // Where a zone's arpeggiator preset choice takes its settings from: the
+    // body of the arpeggiator object (its record without the name), or empty.
+    std::function<Bytes(int presetId)> arpPresetBody;
 
     SimMultiEditBuffers();
 
@@ -42,7 +45,8 @@ public:
     bool takeData(int type, int selector, int index, const Bytes& block);
 
     // A completed addressed run of the multi's parameters (first address
-    // byte 4, 5 or 6) changes the buffer.
+    // byte 4, 5 or 6) changes the buffer; so do a zone arpeggiator's
+    // settings, steps and preset choice.
     bool applyAddressed(int channel, int a1, int a2, int a3, int a4, int a5, int value);
 
     // The record the store command stores: the buffer with the command's
@@ -50,8 +54,9 @@ public:
     Bytes storedRecord(const Bytes& name16);
 
 private:
-    Bytes& buffer();                                        // lock held
-    bool write(int zone, int group, int number, int value); // lock held
+    Bytes& buffer();                                                // lock held
+    bool write(int zone, int group, int number, int value);         // lock held
+    bool applyZoneArp(int zone, int a3, int a4, int a5, int value); // lock held
 
     mutable std::mutex lock;
     Bytes multi;

@@ -64,6 +64,7 @@ TorenSimulator::TorenSimulator()
     };
     multiBuffers.source = [this](int id) { return objectRecord(toren::kind::multi, id); };
     multiBuffers.masterBlock3 = [this] { return masterBlock3(); };
+    multiBuffers.arpPresetBody = arpBuffers.presetBody;
 }
 
 void TorenSimulator::clearUserObjects()

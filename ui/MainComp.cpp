@@ -360,8 +360,6 @@ void MainComp::buildRoutes()
              if (auto* editor = getMultiEditor(); editor != nullptr && editor->isShown())
                  editor->refresh();
          }},
-        // The arpeggiator editor of a zone is not part of this window yet.
-        {PageCode::multiEditor, R::openArpEditor, [](const R&) {}},
         // Multi selection's EDIT opens the editor, or closes it when it shows.
         {PageCode::multiSelection, R::openEditor,
          [this](const R& r)

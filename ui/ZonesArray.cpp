@@ -1,6 +1,7 @@
 #include "ui/ZonesArray.h"
 
 #include "core/MidiCntrState.h"
+#include "core/MultiParameterEdit.h"
 #include "model/ObjMultiClass.h"
 #include "ui/widgets/EventWord.h"
 #include "ui/widgets/QuelCont.h"
@@ -234,11 +235,20 @@ void ZonesArray::changeListenerCallback(juce::ChangeBroadcaster* source)
             }
             for (const auto word : queued)
             {
-                const int type = EventWord::decode(word).type;
+                const auto e = EventWord::decode(word);
+                const int type = e.type;
                 if (type == 19 && onValueList)
                     onValueList(*cell);
                 if (type != 17)
                     continue;
+                // The instrument echoes nothing: the edit buffer keeps what
+                // was sent, so the editor and a later write show it.
+                MultiParameterEdit::Target target;
+                target.zone = zone;
+                target.group = zoneGroup;
+                target.number =
+                    cell == row.program.get() ? programIndex : (cell == row.low.get() ? lowIndex : highIndex);
+                MultiParameterEdit::afterCellSent(state, target, e.value);
                 if (cell == row.low.get())
                     lowChanged(zone);
                 else if (cell == row.high.get())

@@ -1,8 +1,9 @@
 """The multi editor by real clicks against toren-sim over a socket: a zone's
 key range and a zone's level on the mix page, a zone copied from another
 multi, a slider assigned on a controller page, and the multi written to a
-free ID and read back into the multi bank. Every check is on the bytes the
-instrument got and on what its multi edit buffer holds afterwards."""
+free ID and read back into the multi bank; a zone's arpeggiator on the ARP
+tab. Every check is on the bytes the instrument got and on what its multi
+edit buffer holds afterwards."""
 
 import os
 import sys
@@ -186,6 +187,48 @@ class MultiEditor(unittest.TestCase):
                 with open(bank, "rb") as f:
                     return b"Split Stage" in f.read()
             harness.wait_until(kept, 10, "the read-back kept in the multi bank file")
+
+    def test_zone_arpeggiator(self):
+        with harness.Session(BIN, "multi-editor-arp") as s:
+            online(s)
+            open_multi_editor(s)
+            time.sleep(0.5)
+
+            # The ARP tab: the arpeggiator editor of zone 1 asks for the zone.
+            before = len(s.sim_received())
+            s.click(*tab("ARP"))
+            harness.wait_until(lambda: ZONE_REQUEST_0 in s.sim_received()[before:], 10, "the zone request")
+            time.sleep(0.5)
+            s.screenshot("multi-editor-arp")
+
+            # State (the zone's sequence field 16) switched by a click; the
+            # run goes to the zone's arpeggiator address.
+            state_before = sim_multi_value(s, 0, 470, 16)
+            before = len(s.sim_received())
+            s.click(EX + 74 + 40, CY + 3 + 20)
+            harness.wait_until(lambda: runs(s.sim_received()[before:], [5, 0, 5, 0, 2]), 10, "the state run")
+            sent = runs(s.sim_received()[before:], [5, 0, 5, 0, 2])
+            self.assertEqual(sent, [1 - state_before])
+            self.assertEqual(sim_multi_value(s, 0, 470, 16), 1 - state_before)
+            s.screenshot("multi-editor-arp-state")
+
+            # Ctrl+Z sends the earlier state again.
+            before = len(s.sim_received())
+            s.xdotool("key", "ctrl+z")
+            harness.wait_until(lambda: runs(s.sim_received()[before:], [5, 0, 5, 0, 2]), 10, "undo")
+            self.assertEqual(runs(s.sim_received()[before:], [5, 0, 5, 0, 2]), [state_before])
+            self.assertEqual(sim_multi_value(s, 0, 470, 16), state_before)
+
+            # Its CLOSE returns to the zone page: Key Zone Low takes a drag there.
+            s.click(EX + 830 + 50, CY + 76 + 17)
+            time.sleep(0.6)
+            s.screenshot("multi-editor-arp-closed")
+            before = len(s.sim_received())
+            x, y = PAGE_X + 210 + 23, PAGE_Y + 57 + 12
+            s.drag(x, y, x, y - 12, steps=6)
+            harness.wait_until(lambda: runs(s.sim_received()[before:], [5, 0, 0, 0, 15]), 10, "the zone page")
+            self.assertEqual(s.stop_app(), 0)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,3 +1,4 @@
+#include "model/ArpSettings.h"
 #include "model/MultiLayout.h"
 #include "model/ObjMultiClass.h"
 #include "model/ObjectBank.h"
@@ -401,4 +402,77 @@ TEST(ObjMulti, WritesWithNoPlaceChangeNothing)
     ObjMultiClass empty;
     empty.setRecord(toBlock(Bytes(100, 0)));
     EXPECT_FALSE(empty.writeParameter(0, 43, 17, 5));
+}
+
+// A zone's arpeggiator reads as an arpeggiator record from its sequence
+// block, and the editor's changes go back into the block without moving
+// anything after it: fields that would lay the block out anew, changes past
+// the block and records that no longer match the zone are refused whole.
+TEST(ObjMulti, ZoneArpeggiatorSettingsStayInsideTheirBlock)
+{
+    using F = ArpSettings::Field;
+    for (const bool extended : {true, false})
+    {
+        ObjMultiClass multi;
+        loadedMulti(multi, multiRecord(fourZones(extended)));
+        auto& zone = multi.zone(1);
+        const auto zoneBefore = fromBlock(zone.bytes());
+        const auto arp = zone.arpSettings();
+        ASSERT_FALSE(arp.isEmpty());
+        EXPECT_EQ(static_cast<long long>(arp.getSize()), zone.walk().length - zone.walk().sequence);
+        EXPECT_EQ(ArpSettings::read(arp)[F::state], 1);
+        EXPECT_EQ(ArpSettings::read(arp)[F::tempo], 120);
+        EXPECT_EQ(ArpSettings::read(arp)[F::mode], 0);
+        EXPECT_EQ(ArpSettings::read(multi.zone(2).arpSettings())[F::mode], 1);
+
+        struct Case
+        {
+            F field;
+            int value, sequenceNumber;
+        };
+        const Case kept[] = {{F::latch, 1, 7},      {F::beats, 6, 1},    {F::duration, 50, 2},
+                             {F::keyLow, 40, 6},    {F::keyHigh, 90, 5}, {F::amount, -3, 12},
+                             {F::shiftMode, 1, 14}, {F::tempo, 98, 17}};
+        for (const auto& c : kept)
+        {
+            auto settings = zone.arpSettings();
+            ASSERT_TRUE(ArpSettings::write(settings, c.field, c.value));
+            EXPECT_TRUE(zone.keepArpSettings(settings)) << extended << " field " << c.field;
+            const int read =
+                c.field == F::tempo ? zone.sequence(c.sequenceNumber) / 100 : zone.sequence(c.sequenceNumber);
+            EXPECT_EQ(read, c.value) << extended << " field " << c.field;
+        }
+        const auto zoneKept = fromBlock(zone.bytes());
+        ASSERT_EQ(zoneKept.size(), zoneBefore.size());
+        const auto first = static_cast<size_t>(zone.walk().sequence),
+                   end = static_cast<size_t>(zone.walk().block44);
+        for (size_t i = 0; i < zoneKept.size(); ++i)
+        {
+            if (i < first || i >= end)
+            {
+                ASSERT_EQ(zoneKept[i], zoneBefore[i]) << "byte " << i << " outside the block";
+            }
+        }
+
+        // Refused, and nothing written.
+        auto toStepMode = zone.arpSettings();
+        ASSERT_TRUE(ArpSettings::write(toStepMode, F::mode, 1));
+        EXPECT_FALSE(zone.keepArpSettings(toStepMode));
+        auto pastTheBlock = zone.arpSettings();
+        static_cast<juce::uint8*>(pastTheBlock.getData())[end - first] ^= 0x55;
+        EXPECT_FALSE(zone.keepArpSettings(pastTheBlock));
+        auto shorter = zone.arpSettings();
+        shorter.setSize(shorter.getSize() - 1);
+        EXPECT_FALSE(zone.keepArpSettings(shorter));
+        EXPECT_EQ(fromBlock(zone.bytes()), zoneKept);
+    }
+
+    // A zone too short to reach its sequence block has no settings.
+    ObjMultiClass multi;
+    loadedMulti(multi, multiRecord(fourZones(true)));
+    const auto whole = fromBlock(multi.zoneBytes(1));
+    subObjZone cut;
+    cut.setBytes(whole.data(), static_cast<size_t>(multi.zone(1).walk().sequence) - 5, true);
+    EXPECT_TRUE(cut.arpSettings().isEmpty());
+    EXPECT_FALSE(cut.keepArpSettings(juce::MemoryBlock(10)));
 }

@@ -1,9 +1,11 @@
 // The simulated instrument's multi edit buffer and master blocks against the
 // editor's parser and the multi's readers.
 
+#include "core/ArpParameterEdit.h"
 #include "core/EditBufferDumps.h"
 #include "core/LiveParameterMessages.h"
 #include "core/StoreCommand.h"
+#include "model/ArpSettings.h"
 #include "model/ObjMultiClass.h"
 #include "model/ObjectKinds.h"
 #include "model/ZP8Class.h"
@@ -168,4 +170,66 @@ TEST(SimMultiEditBuffers, ZoneDataSelectAndStore)
     ASSERT_EQ(stored.size(), after.record().getSize());
     EXPECT_EQ(juce::String(reinterpret_cast<const char*>(stored.data()), 16), "Stored Multi    ");
     EXPECT_TRUE(std::equal(stored.begin() + 20, stored.end(), sim.multiEditBuffers().record().begin() + 20));
+}
+
+// A zone's arpeggiator: settings and steps land in the zone's sequence
+// block, a preset of the zone's mode loads its settings, and whatever would
+// lay the block out anew (mode, step count, a preset of the other mode) or
+// names a zone the multi lacks leaves the record as it was.
+TEST(SimMultiEditBuffers, ZoneArpeggiatorRunsChangeTheSequenceBlock)
+{
+    using F = ArpSettings::Field;
+    modeltest::MultiPlan plan;
+    plan.zones = {modeltest::ZonePlan{}, modeltest::ZonePlan{}};
+    plan.zones[1].stepSequencer = true;
+    TorenSimulator sim;
+    sim.multiEditBuffers().load(modeltest::multiRecord(plan));
+    const auto zoneArp = [&sim](int zone)
+    {
+        ObjMultiClass multi;
+        multi.setRecord(modeltest::toBlock(sim.multiEditBuffers().record()));
+        return ArpSettings::read(multi.zone(zone).arpSettings());
+    };
+
+    sendRun(sim, {5, 0, 5, 0, ArpParameterEdit::settingNumber(F::latch)}, 1);
+    sendRun(sim, {5, 0, 5, 0, ArpParameterEdit::settingNumber(F::beats)}, 6);
+    sendRun(sim, {5, 1, 5, 2, ArpParameterEdit::laneNumber(ArpSettings::note)}, -5);
+    sendRun(sim, {5, 1, 5, 3, ArpParameterEdit::laneNumber(ArpSettings::beat)}, 9);
+    EXPECT_EQ(zoneArp(0)[F::latch], 1);
+    EXPECT_EQ(zoneArp(0)[F::beats], 6);
+    ASSERT_TRUE(zoneArp(1).hasSteps);
+    EXPECT_EQ(zoneArp(1).lanes[ArpSettings::note][2], -5);
+    EXPECT_EQ(zoneArp(1).lanes[ArpSettings::beat][3], 9);
+
+    const auto before = sim.multiEditBuffers().record();
+    sendRun(sim, {5, 0, 5, 0, ArpParameterEdit::settingNumber(F::mode)}, 1);
+    sendRun(sim, {5, 1, 5, 0, ArpParameterEdit::settingNumber(F::stepCount)}, 8);
+    sendRun(sim, {5, 2, 5, 0, ArpParameterEdit::settingNumber(F::latch)}, 1);
+    EXPECT_EQ(sim.multiEditBuffers().record(), before);
+
+    // Presets from the simulator's arpeggiator objects, one of each mode.
+    int classic = 0, stepMode = 0;
+    for (int id = 1; id < 200 && (classic == 0 || stepMode == 0); ++id)
+    {
+        const auto record = sim.objectRecord(toren::kind::arpeggiator, id);
+        if (record.size() <= 20)
+            continue;
+        const auto preset = ArpSettings::read(toren::RecordView(record.data() + 20, record.size() - 20));
+        if (preset[F::mode] == 0 && preset[F::beats] != 6 && classic == 0)
+            classic = id;
+        if (preset[F::mode] == 1 && stepMode == 0)
+            stepMode = id;
+    }
+    ASSERT_GT(classic, 0);
+    sendRun(sim, {5, 0, 0, 0, 37}, classic);
+    const auto record = sim.objectRecord(toren::kind::arpeggiator, classic);
+    const auto preset = ArpSettings::read(toren::RecordView(record.data() + 20, record.size() - 20));
+    for (const auto f : {F::beats, F::duration, F::playOrder, F::latch, F::shiftLimit})
+        EXPECT_EQ(zoneArp(0)[f], preset[f]) << "field " << f;
+    if (stepMode > 0)
+    {
+        const auto loaded = sim.multiEditBuffers().record();
+        sendRun(sim, {5, 0, 0, 0, 37}, stepMode);
+        EXPECT_EQ(sim.multiEditBuffers().record(), loaded);
+    }
 }

@@ -212,6 +212,16 @@ TEST_F(Overview, KeyRangeEditsKeepLowBelowHighAndAreSent)
     for (const auto& r : {run(1, 15, 127), run(1, 15, 100), run(1, 16, 90)})
         want.insert(want.end(), r.begin(), r.end());
     EXPECT_EQ(linked.sent(), want);
+
+    // The multi edit buffer holds what the instrument was sent (nothing
+    // comes back to say so): the multi editor and a write show it.
+    EXPECT_EQ(multi().readParameter(1, 43, 17), 100);
+    EXPECT_EQ(multi().readParameter(1, 43, 18), 90);
+    zones->programCell(2).setValueWith(1234, true, true);
+    runPosted();
+    EXPECT_EQ(multi().readParameter(2, 43, 93), 1234);
+    EXPECT_EQ(multi().readParameter(0, 43, 93), 5) << "other zones keep theirs";
+    EXPECT_EQ(multi().readParameter(2, 43, 17), 36);
 }
 
 TEST(OverviewPickMode, AClickPicksTheRowAndEditsNothing)

@@ -5,6 +5,7 @@
 #include "core/MidiCntrState.h"
 #include "core/UiSession.h"
 #include "core/dialogs/PageCode.h"
+#include "model/ObjMultiClass.h"
 #include "model/ObjProgramEditClass.h"
 #include "model/ZP8Class.h"
 #include "ui/multi/APC_Container.h"
@@ -66,6 +67,8 @@ void Edit_Arp::edit(const ArpTarget& t, EditHistory& h)
         listeningToBuffer = true;
         readSettings(buffer.auxiliary());
     }
+    else
+        readSettings(state.deviceModel().multi().zone(target.number).arpSettings());
     ArpParameterEdit::request(state, target);
 }
 
@@ -80,10 +83,7 @@ void Edit_Arp::pageShown(const Args& args)
 {
     const int channel = juce::jlimit(0, 15, args.index);
     programId = state.getHostParameter(HostParameterTable::programIndex(channel));
-    if (args.kind == static_cast<int>(ArpTarget::Context::multiZone))
-        edit(ArpTarget::zone(args.index), pageHistory);
-    else
-        edit(ArpTarget::channel(channel), session.programHistory(channel, programId));
+    edit(ArpTarget::channel(channel), session.programHistory(channel, programId));
 }
 
 void Edit_Arp::pageHidden()

@@ -23,8 +23,8 @@ struct UiSession;
 //
 // As a page it is shown with Args{program ID, context 1, channel} and edits
 // the channel's program arpeggiator with the channel's program history.
-// Embedded elsewhere (a multi editor's page), the owner calls edit() with
-// the zone and its own history, and gives it each zone dump it receives
+// Embedded as the multi editor's ARP page, the owner calls edit() with the
+// zone and the multi's history, and gives it each zone dump it receives
 // through readSettings. Requests (kind = the context, channel = the channel
 // or zone): close, valuePopup (the cell is kept, getValueListCell).
 class Edit_Arp : public Page, private juce::ChangeListener
@@ -44,6 +44,7 @@ public:
 
     // The settings as the instrument sent them (a zone dump, for one).
     void readSettings(const juce::MemoryBlock& block);
+    const juce::MemoryBlock& getLastRead() const { return lastRead; }
 
     Arp_Cont* getPanel() const { return panel.get(); }
     APC_Container* getChooser() const { return chooser.get(); }
@@ -75,7 +76,6 @@ private:
     UiSession& session;
     ArpTarget target;
     EditHistory* history = nullptr;
-    EditHistory pageHistory; // when no owner gives one
     std::unique_ptr<Arp_Cont> panel;
     std::unique_ptr<APC_Container> chooser;
     juce::MemoryBlock lastRead;

@@ -7,6 +7,7 @@
 #include "core/dialogs/PageCode.h"
 #include "model/ObjMultiClass.h"
 #include "model/ZP8Class.h"
+#include "ui/multi/Edit_Arp.h"
 #include "ui/multi/Setp_Assign.h"
 #include "ui/multi/Setp_Common.h"
 #include "ui/multi/Setp_FX.h"
@@ -94,6 +95,7 @@ SetupEdit::SetupEdit(MidiCntrState& s, UiSession& u) : Page(PageCode::multiEdito
 
 SetupEdit::~SetupEdit()
 {
+    closeArpEditor();
     state.deviceModel().multi().removeChangeListener(this);
     for (auto* list : {&zoneButtons, &tabButtons, &buttons})
         for (auto& b : *list)
@@ -136,6 +138,8 @@ void SetupEdit::resized()
     getButton(writeButton)->setBounds(dx + 140, 14, 100, 38);
     getButton(importButton)->setBounds(dx + 140, 74 - 14, 100, 38);
     getButton(closeButton)->setBounds(getWidth() - 67, getHeight() - 46, 60, 36);
+    if (arpEditor != nullptr)
+        arpEditor->setBounds(getLocalBounds());
     if (page != nullptr)
         page->setTopLeftPosition(dx + Setp_Base::pageX, Setp_Base::pageY);
 }
@@ -192,6 +196,9 @@ void SetupEdit::refresh()
 
 bool SetupEdit::dismiss()
 {
+    // Esc closes what is on top: the arpeggiator's chooser or page first.
+    if (arpEditor != nullptr)
+        return arpEditor->dismiss();
     post(PageRequest::close);
     return true;
 }
@@ -223,6 +230,11 @@ void SetupEdit::selectZone(int z)
     const int count = juce::jlimit(0, 16, state.deviceModel().multi().zoneCount());
     zone = juce::jlimit(0, juce::jmax(0, count - 1), z);
     showZoneButtons();
+    if (arpEditor != nullptr)
+    {
+        arpEditor->edit(ArpTarget::zone(zone), session.multiHistory(getMultiId()));
+        return;
+    }
     if (page == nullptr)
         return;
     if (pageNumber == commonPage)
@@ -242,6 +254,7 @@ void SetupEdit::selectZone(int z)
 
 void SetupEdit::buildPage(int number)
 {
+    closeArpEditor();
     if (page != nullptr)
     {
         page->removeChangeListener(this);
@@ -271,8 +284,13 @@ void SetupEdit::buildPage(int number)
     }
     for (auto& b : tabButtons)
         b->setOn(b->id == number);
+    if (number == arpPage)
+    {
+        openArpEditor();
+        return;
+    }
     if (page == nullptr)
-        return; // the arpeggiator's tab: its editor is opened by the main component
+        return;
     page->layoutPage();
     page->setTopLeftPosition(contentX() + Setp_Base::pageX, Setp_Base::pageY);
     addAndMakeVisible(*page);
@@ -284,10 +302,7 @@ void SetupEdit::switchPage(int number)
 {
     buildPage(number);
     if (number == arpPage)
-    {
-        postRequest(PageRequest::openArpEditor, arpContext, zone, getMultiId());
-        return;
-    }
+        return; // the arpeggiator editor asks for the zone itself
     requestForPage();
     if (auto* close = getButton(closeButton))
         close->toFront(false);
@@ -317,6 +332,58 @@ void SetupEdit::reread()
 {
     if (page != nullptr)
         page->readForZone(zone);
+    showArpSettings();
+}
+
+// ---- The arpeggiator page ------------------------------------------------------------------
+
+void SetupEdit::openArpEditor()
+{
+    arpEditor = std::make_unique<Edit_Arp>(state, session);
+    arpEditor->addPageListener(this);
+    addAndMakeVisible(*arpEditor);
+    arpEditor->setBounds(getLocalBounds());
+    arpEditor->edit(ArpTarget::zone(zone), session.multiHistory(getMultiId()));
+    if (auto* close = getButton(closeButton))
+        close->setVisible(false);
+}
+
+void SetupEdit::closeArpEditor()
+{
+    if (arpEditor == nullptr)
+        return;
+    arpEditor->removePageListener(this);
+    removeChildComponent(arpEditor.get());
+    arpEditor.reset();
+    if (auto* close = getButton(closeButton))
+        close->setVisible(true);
+}
+
+void SetupEdit::showArpSettings()
+{
+    if (arpEditor == nullptr)
+        return;
+    // Change messages are coalesced, so the zone's bytes tell whether the
+    // settings changed, whichever part the last message named.
+    const auto settings = state.deviceModel().multi().zone(zone).arpSettings();
+    if (settings != arpEditor->getLastRead())
+        arpEditor->readSettings(settings);
+}
+
+void SetupEdit::pageRequest(Page& source, const PageRequest& request)
+{
+    if (arpEditor == nullptr || &source != arpEditor.get())
+        return;
+    if (request.code == PageRequest::close)
+    {
+        switchPage(zonePage);
+        return;
+    }
+    if (request.code == PageRequest::valuePopup)
+    {
+        valueListCell = arpEditor->getValueListCell();
+        post(PageRequest::valuePopup, zone);
+    }
 }
 
 // ---- Undo ---------------------------------------------------------------------------------
@@ -390,6 +457,7 @@ void SetupEdit::changeListenerCallback(juce::ChangeBroadcaster* source)
         }
         else if (code == zone || (pageNumber == mixPage && code >= 0 && code < Setp_Mix::columns))
             reread();
+        showArpSettings();
         return;
     }
     if (page != nullptr && source == page.get())

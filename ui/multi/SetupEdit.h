@@ -12,6 +12,7 @@ class QuelCont;
 class StsBut;
 class LCD_Comp;
 class Setp_Base;
+class Edit_Arp;
 struct UiSession;
 
 // The multi editor: the multi in the multi edit buffer, one zone and one
@@ -24,8 +25,12 @@ struct UiSession;
 //
 // Shown with Args{multi ID, kind 14, channel}. Requests (kind 14, value the
 // multi ID): close; write; copy (channel = the current zone); valuePopup
-// (the cell is getValueListCell); openArpEditor (kind 13, channel = zone).
-class SetupEdit : public Page, public juce::ChangeListener
+// (the cell is getValueListCell).
+//
+// The ARP tab's page is the arpeggiator editor of the current zone. It
+// covers the whole editor while it is open; its own CLOSE returns to the
+// zone page.
+class SetupEdit : public Page, public juce::ChangeListener, private Page::Listener
 {
 public:
     static constexpr int contentWidth = 950, contentHeight = 516;
@@ -72,6 +77,7 @@ public:
     int getZone() const { return zone; }
     int getPageNumber() const { return pageNumber; }
     Setp_Base* getPage() const { return page.get(); }
+    Edit_Arp* getArpEditor() const { return arpEditor.get(); }
     QuelCont* getValueListCell() const;
     LCD_Comp& getDisplay() { return *display; }
     StsBut& getZoneButton(int z) { return *zoneButtons[static_cast<size_t>(juce::jlimit(0, 15, z))]; }
@@ -94,6 +100,10 @@ private:
     void showZoneButtons();
     void showIdentity();
     void buildPage(int number);
+    void openArpEditor();
+    void closeArpEditor();
+    void showArpSettings();
+    void pageRequest(Page& source, const PageRequest& request) override;
     void requestForPage();
     void reread();
     void post(int code, int channel = 0);
@@ -109,6 +119,7 @@ private:
     std::vector<std::unique_ptr<StsBut>> tabButtons;
     std::vector<std::unique_ptr<StsBut>> buttons;
     std::unique_ptr<Setp_Base> page;
+    std::unique_ptr<Edit_Arp> arpEditor;
     juce::Component::SafePointer<QuelCont> valueListCell;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(SetupEdit)

@@ -266,26 +266,3 @@ TEST_F(ArpEditor, APresetPickedInTheChooserIsSentAndItsSettingsAsked)
     ASSERT_TRUE(waitFor([this] { return page->getChooser() == nullptr; }));
     EXPECT_EQ(page->getPreset(), 12);
 }
-
-TEST_F(ArpEditor, AMultiZonesModeIsNotChangedThere)
-{
-    page = dynamic_cast<Edit_Arp*>(&harness->show(PageCode::arpEditor, {0, 13, 4}));
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(harness->sent(1), std::vector<juce::String>{"F0 07 41 01 00 0B 00 00 00 02 04 00 F7"});
-    page->readSettings(juce::MemoryBlock(60, true));
-    EXPECT_FALSE(cell(F::tempo).isVisible());
-    EXPECT_FALSE(cell(F::fraction).isVisible());
-    EXPECT_TRUE(cell(F::syncType).isVisible());
-
-    harness->forget();
-    click(cell(F::mode));
-    pump(30);
-    EXPECT_EQ(cell(F::mode).getValue(), 0);
-    EXPECT_TRUE(panel().getMessage().startsWith("The Arp Mode cannot be changed here."));
-    EXPECT_TRUE(harness->sent().empty());
-    EXPECT_TRUE(waitFor([this] { return panel().getMessage().isEmpty(); }, 4000)) << "gone after two seconds";
-
-    // Other settings of the zone go to the zone's address.
-    click(cell(F::state));
-    EXPECT_EQ(harness->sent(7), run(0, {5, 4, 5, 0, 2}, 1));
-}

@@ -1,8 +1,10 @@
+#include "core/ArpParameterEdit.h"
 #include "core/EditBufferDumps.h"
 #include "core/HostParameterTable.h"
 #include "core/MidiCntrState.h"
 #include "core/UiSession.h"
 #include "core/dialogs/PageCode.h"
+#include "model/ArpSettings.h"
 #include "model/ObjMultiClass.h"
 #include "model/ObjSetupBankClass.h"
 #include "model/ObjectKinds.h"
@@ -11,6 +13,8 @@
 #include "support/ModelBuilders.h"
 #include "support/PageHarness.h"
 #include "support/ProgramEditing.h"
+#include "ui/multi/Arp_Cont.h"
+#include "ui/multi/Edit_Arp.h"
 #include "ui/multi/Multi_Block.h"
 #include "ui/multi/SetupEdit.h"
 #include "ui/multi/Setp_Assign.h"
@@ -156,7 +160,8 @@ TEST_F(MultiEditor, EachPageAsksForWhatItShows)
         {SetupEdit::fxPage, {request(1, 0)}, {request(1, 0)}},
         {SetupEdit::sliderPage, {request(2, 0)}, {request(2, 2)}},
         {SetupEdit::mixPage, {request(2, 0)}, {request(2, 2)}},
-        {SetupEdit::arpPage, {}, {}},
+        // The arpeggiator editor asks for the zone it edits.
+        {SetupEdit::arpPage, {request(2, 0)}, {request(2, 2)}},
     };
     for (const auto& c : cases)
     {
@@ -169,11 +174,8 @@ TEST_F(MultiEditor, EachPageAsksForWhatItShows)
         answered();
         EXPECT_EQ(harness->sent(), c.onZone3) << c.page;
     }
-    // The arpeggiator's tab asks the main component for its editor.
-    bool asked = false;
-    for (const auto& r : harness->requests())
-        asked = asked || (r.code == PageRequest::openArpEditor && r.kind == SetupEdit::arpContext);
-    EXPECT_TRUE(asked);
+    ASSERT_NE(editor->getArpEditor(), nullptr);
+    EXPECT_EQ(editor->getArpEditor()->getTarget(), ArpTarget::zone(2));
 }
 
 TEST_F(MultiEditor, AnEditIsSentHeldAndUndoneWithTheEarlierValueSent)
@@ -463,4 +465,77 @@ TEST_F(MultiEditor, ACopiedZoneKeepsItsChannelAndReachesTheInstrument)
     answered();
     EXPECT_EQ(multi().readParameter(1, 43, 93), 11);
     EXPECT_EQ(instrument().multiEditBuffers().zone(1), modeltest::fromBlock(multi().zoneBytes(1)));
+}
+
+// The ARP tab is the arpeggiator editor of the current zone, over the whole
+// editor: it shows the zone's settings as the instrument sends them, sends
+// every edit to the zone's address, keeps it in the zone's copy, undoes it
+// with the multi's edits, cannot change the mode there, and its own CLOSE
+// returns to the zone page.
+TEST_F(MultiEditor, TheArpTabEditsTheCurrentZonesArpeggiator)
+{
+    using F = ArpSettings;
+    open(4);
+    const auto zoneArp = [this] { return ArpSettings::read(multi().zone(2).arpSettings()); };
+    const auto instrumentArp = [this]
+    {
+        ObjMultiClass held;
+        held.setRecord(modeltest::toBlock(instrument().multiEditBuffers().record()));
+        return ArpSettings::read(held.zone(2).arpSettings());
+    };
+    // The instrument's zone 3 arpeggiator is not what the local copy holds.
+    ASSERT_TRUE(instrument().multiEditBuffers().applyAddressed(0, 5, 2, 5, 0,
+                                                               ArpParameterEdit::settingNumber(F::beats), 7));
+    click(editor->getZoneButton(2));
+    answered();
+    harness->forget();
+    tab(SetupEdit::arpPage);
+    EXPECT_EQ(harness->sent(), std::vector<juce::String>{request(2, 2)});
+    auto* arp = editor->getArpEditor();
+    ASSERT_NE(arp, nullptr);
+    auto& panel = *arp->getPanel();
+    EXPECT_EQ(arp->getBounds(), editor->getLocalBounds());
+    EXPECT_TRUE(waitFor([&] { return panel.cellFor(F::beats)->getValue() == 7; }));
+    EXPECT_FALSE(editor->getButton(SetupEdit::closeButton)->isVisible());
+    EXPECT_FALSE(panel.cellFor(F::tempo)->isVisible());
+    EXPECT_FALSE(panel.cellFor(F::fraction)->isVisible());
+    EXPECT_TRUE(panel.cellFor(F::syncType)->isVisible());
+
+    // The mode is the preset's.
+    harness->forget();
+    click(*panel.cellFor(F::mode));
+    pump(30);
+    EXPECT_EQ(panel.cellFor(F::mode)->getValue(), 0);
+    EXPECT_TRUE(panel.getMessage().startsWith("The Arp Mode cannot be changed here."));
+    EXPECT_TRUE(harness->sent().empty());
+    EXPECT_TRUE(waitFor([&] { return panel.getMessage().isEmpty(); }, 4000)) << "gone after two seconds";
+
+    // State (on in this zone) switched off: to the zone's address, into both
+    // copies; undone with Ctrl+Z.
+    ASSERT_EQ(zoneArp()[F::state], 1);
+    click(*panel.cellFor(F::state));
+    answered();
+    EXPECT_EQ(harness->sent(), addressedRun(0, {5, 2, 5, 0, 2}, 0));
+    EXPECT_EQ(zoneArp()[F::state], 0);
+    EXPECT_EQ(instrumentArp()[F::state], 0);
+    EXPECT_EQ(zoneArp()[F::beats], 7) << "the instrument's dump was taken";
+    harness->forget();
+    EXPECT_TRUE(editor->keyPressed(juce::KeyPress('z', cmd, 0)));
+    answered();
+    EXPECT_EQ(harness->sent(), addressedRun(0, {5, 2, 5, 0, 2}, 1));
+    EXPECT_EQ(panel.cellFor(F::state)->getValue(), 1);
+    EXPECT_EQ(zoneArp()[F::state], 1);
+    EXPECT_EQ(instrumentArp()[F::state], 1);
+
+    // Its CLOSE: back to the zone page of the same zone, nothing asked of
+    // the main component.
+    harness->requests();
+    click(panel.getCloseButton());
+    runPosted();
+    EXPECT_EQ(editor->getArpEditor(), nullptr);
+    EXPECT_EQ(editor->getPageNumber(), SetupEdit::zonePage);
+    EXPECT_NE(dynamic_cast<Setp_Zone*>(editor->getPage()), nullptr);
+    EXPECT_TRUE(editor->getButton(SetupEdit::closeButton)->isVisible());
+    EXPECT_EQ(editor->getZone(), 2);
+    EXPECT_TRUE(harness->requests().empty());
 }
