@@ -11,7 +11,8 @@ With "edit", jalv shows the plug-in's own interface instead (embedded in
 its GTK window), a mixer control is moved there with real X input, and the
 host must hear of the new value.
 
-Usage: jalv_host_test.py <LV2 folder> <plug-in URI> [edit]"""
+Usage: jalv_host_test.py <LV2 folder> <plug-in URI> [edit]
+(TOREN_JALV_SHOT=<file.png> keeps a screenshot of the end of the run.)"""
 
 import os
 import re
@@ -188,6 +189,7 @@ def main():
             raise RuntimeError("jackd did not start")
         return scenario(uri, env, work, processes)
     finally:
+        # A picture of the screen as the run left it, for a look by eye.
         if os.environ.get("TOREN_JALV_SHOT"):
             time.sleep(1)
             subprocess.run(["import", "-window", "root", os.environ["TOREN_JALV_SHOT"]], env=env)
