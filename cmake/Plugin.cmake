@@ -76,11 +76,23 @@ target_link_libraries(toren_plugin_host_tests PRIVATE juce_base GTest::gtest)
 target_compile_definitions(toren_plugin_host_tests PRIVATE
     TOREN_VST3_BUNDLE="${TOREN_VST3_BUNDLE}"
     TOREN_LV2_BUNDLE="${TOREN_LV2_BUNDLE}"
-    TOREN_LV2_URI="${TOREN_LV2_URI}")
+    TOREN_LV2_URI="${TOREN_LV2_URI}"
+    TOREN_TESTS_SHOW_WINDOWS=1)
 toren_warnings(toren_plugin_host_tests)
 add_dependencies(toren_plugin_host_tests TorenPlugin_VST3 TorenPlugin_LV2)
-add_test(NAME plugin_host COMMAND toren_plugin_host_tests)
+add_test(NAME plugin_host COMMAND toren_plugin_host_tests --gtest_filter=-PluginHostEditor.*)
 set_tests_properties(plugin_host PROPERTIES LABELS plugin TIMEOUT 600)
+
+# Edits made in the plug-in's editor, by real X input: the host's editor
+# window needs a display. A skipped test counts as a failure here.
+find_program(TOREN_XVFB_RUN xvfb-run)
+find_program(TOREN_XDOTOOL xdotool)
+if(TOREN_XVFB_RUN AND TOREN_XDOTOOL)
+    add_test(NAME plugin_host_editor COMMAND ${TOREN_XVFB_RUN} -a -s "-screen 0 1280x900x24"
+        $<TARGET_FILE:toren_plugin_host_tests> --gtest_filter=PluginHostEditor.*)
+    set_tests_properties(plugin_host_editor PROPERTIES LABELS plugin TIMEOUT 300
+        FAIL_REGULAR_EXPRESSION "SKIPPED|0 tests from 0 test suites")
+endif()
 
 find_program(TOREN_LV2INFO lv2info)
 if(TOREN_LV2INFO)
@@ -99,4 +111,11 @@ if(TOREN_JALV_GTK AND TOREN_JACKD AND TOREN_XVFB)
     add_test(NAME plugin_jalv COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/plugin/jalv_host_test.py
         ${TOREN_PLUGIN_DIR}/LV2 ${TOREN_LV2_URI})
     set_tests_properties(plugin_jalv PROPERTIES LABELS plugin TIMEOUT 180)
+    # jalv embeds the plug-in's own editor; an edit made there by real X input.
+    find_program(TOREN_XWININFO xwininfo)
+    if(TOREN_XDOTOOL AND TOREN_XWININFO)
+        add_test(NAME plugin_jalv_edit COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/plugin/jalv_host_test.py
+            ${TOREN_PLUGIN_DIR}/LV2 ${TOREN_LV2_URI} edit)
+        set_tests_properties(plugin_jalv_edit PROPERTIES LABELS plugin TIMEOUT 180)
+    endif()
 endif()

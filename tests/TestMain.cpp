@@ -31,6 +31,12 @@ int main(int argc, char** argv)
     home.createDirectory();
     setenv("HOME", home.getFullPathName().toRawUTF8(), 1);
 
+#ifdef TOREN_TESTS_SHOW_WINDOWS
+    // JUCE installs its X error handlers (and Xlib's thread support) only in
+    // a standalone application; without them the first X error a window
+    // causes (a property set with no atom) ends the program.
+    juce::JUCEApplicationBase::createInstance = []() -> juce::JUCEApplicationBase* { return nullptr; };
+#endif
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshHomePerTest);
     int result = 0;

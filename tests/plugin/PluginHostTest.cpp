@@ -319,3 +319,131 @@ TEST(PluginHost, Lv2HostReadsValuesAfterProgramChanges)
     EXPECT_FLOAT_EQ(own[playingMode]->getValue(), 0.0f) << "program mode again";
     p.releaseResources();
 }
+
+// ---- Edits made in the plug-in's own editor ----------------------------------------------
+//
+// A host cannot set the plug-in's parameters; the user changes them in the
+// plug-in's editor. These tests open the editor in a real host window and
+// move a mixer control with real X input (xdotool, as a user's mouse makes
+// it), then read the value back through the host. They need a display: the
+// build runs them under Xvfb.
+
+namespace
+{
+// Where channel 1's level fader sits in the editor at its opening size: the
+// mixer's strips start 27 pixels from the editor's left edge (wood side,
+// centring), its fader runs from y 502 down to 682.
+constexpr int levelFaderX = 27 + 18 + 17, levelFaderY = 560;
+constexpr int levelCh1 = 10;
+
+bool xdotool(const juce::String& arguments)
+{
+    return std::system(("xdotool " + arguments).toRawUTF8()) == 0;
+}
+
+// The host's editor window, borderless at the screen's origin, so that a
+// position in the editor is a position on the screen.
+class ShownEditor
+{
+public:
+    explicit ShownEditor(juce::AudioPluginInstance& p) : editor(p.createEditorIfNeeded())
+    {
+        if (editor == nullptr)
+            return;
+        editor->setTopLeftPosition(0, 0);
+        editor->addToDesktop(0);
+        editor->setVisible(true);
+    }
+
+    ~ShownEditor()
+    {
+        if (editor != nullptr)
+            editor->removeFromDesktop();
+    }
+
+    juce::AudioProcessorEditor* get() const { return editor.get(); }
+
+private:
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+};
+
+// Runs the host as it would run: blocks for the plug-in (an LV2 host hears of
+// values in what a block leaves) and the message loop (where both the
+// plug-in's editor and its announcements live), until the condition holds or
+// the time is up.
+template <typename Condition>
+bool runHostUntil(juce::AudioPluginInstance& p, int timeoutMs, Condition&& condition)
+{
+    juce::AudioBuffer<float> audio(juce::jmax(2, p.getTotalNumOutputChannels()), 256);
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32)timeoutMs;
+    while (juce::Time::getMillisecondCounter() < end)
+    {
+        audio.clear();
+        juce::MidiBuffer midi;
+        p.processBlock(audio, midi);
+        pump(20);
+        if (condition())
+            return true;
+    }
+    return condition();
+}
+
+// Channel 1's level starts at "0 dB". One notch of the wheel over its fader
+// raises it by one step, to "1 dB"; a double click puts it back to its
+// neutral value. After each edit the host must read the plug-in's new value.
+// A VST3 host asks the plug-in for a value's text; an LV2 host shows numbers.
+void editLevelInTheEditor(juce::AudioPluginInstance& p, bool hostShowsPluginText)
+{
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (the build runs this under Xvfb)";
+    const auto own = projectParametersOf(p);
+    ASSERT_EQ(own.size(), projectParameters);
+    auto* level = own[levelCh1];
+    ASSERT_EQ(level->getName(1024), "Level Ch.1");
+
+    p.prepareToPlay(48000.0, 256);
+    ShownEditor shown(p);
+    ASSERT_NE(shown.get(), nullptr);
+    // The editor shows its splash first; an LV2 host also hears every value
+    // once after the plug-in started running.
+    runHostUntil(p, 3500, [] { return false; });
+    const float before = level->getValue();
+    ASSERT_FLOAT_EQ(before, 96.0f / 120.0f) << level->getCurrentValueAsText();
+    if (hostShowsPluginText)
+    {
+        ASSERT_EQ(level->getCurrentValueAsText(), "0 dB");
+    }
+
+    const auto at = juce::String(levelFaderX) + " " + juce::String(levelFaderY);
+    ASSERT_TRUE(xdotool("mousemove " + at + " click 4")) << "xdotool failed";
+    const bool heard = runHostUntil(p, 5000, [&] { return level->getValue() != before; });
+    EXPECT_TRUE(heard) << "the host never heard of the edit";
+    EXPECT_FLOAT_EQ(level->getValue(), 97.0f / 120.0f);
+    if (hostShowsPluginText)
+    {
+        EXPECT_EQ(level->getCurrentValueAsText(), "1 dB");
+    }
+
+    ASSERT_TRUE(xdotool("mousemove " + at + " click --repeat 2 --delay 60 1")) << "xdotool failed";
+    EXPECT_TRUE(runHostUntil(p, 5000, [&] { return level->getValue() == before; }))
+        << "the host still reads " << level->getCurrentValueAsText() << " after the double click";
+    if (hostShowsPluginText)
+    {
+        EXPECT_EQ(level->getCurrentValueAsText(), "0 dB");
+    }
+    p.releaseResources();
+}
+} // namespace
+
+TEST(PluginHostEditor, Vst3HostReadsAnEditMadeInTheEditor)
+{
+    auto loaded = loadVst3();
+    ASSERT_NE(loaded.instance, nullptr) << "no VST3 plug-in at " << TOREN_VST3_BUNDLE;
+    editLevelInTheEditor(*loaded.instance, true);
+}
+
+TEST(PluginHostEditor, Lv2HostReadsAnEditMadeInTheEditor)
+{
+    auto loaded = loadLv2();
+    ASSERT_NE(loaded.instance, nullptr) << "no LV2 plug-in " << TOREN_LV2_URI;
+    editLevelInTheEditor(*loaded.instance, false);
+}
