@@ -1,5 +1,7 @@
 #include "support/PageHarness.h"
 
+#include "core/dialogs/MIDI_scan.h"
+
 #include "core/CentralEvent.h"
 #include "model/UserFiles.h"
 #include "ui/widgets/QuelCont.h"
@@ -393,6 +395,18 @@ EditorHarness::EditorHarness(const Options& options) : link(options)
     main->setSize(1024, 768);
     // Nothing is on screen here: the pages are built on the next message.
     EXPECT_TRUE(waitFor([&] { return main->isStartUpFinished(); }));
+    // The start-up connection poll asks again on every tick until the
+    // instrument has answered; on a slow run (the sanitizer build) a late
+    // request would land among what a test checks. A silent instrument never
+    // answers: its tests play that part themselves.
+    if (options.openPorts && !options.faults.silent)
+        waitFor(
+            [&]
+            {
+                auto* poll = main->getConnectionPanel();
+                return state().isIdentified() && (poll == nullptr || poll->isFinished());
+            },
+            5000);
 }
 
 EditorHarness::~EditorHarness()

@@ -34,7 +34,6 @@ class SetupEdit : public Page, public juce::ChangeListener, private Page::Listen
 {
 public:
     static constexpr int contentWidth = 950, contentHeight = 516;
-    static constexpr int arpContext = 13;
 
     enum ButtonId
     {
