@@ -172,11 +172,20 @@ class Session:
     def wait_for_change(self, box, before, what, timeout=20):
         wait_until(lambda: self.region(box) != before, timeout, what)
 
-    def click_and_wait(self, x, y, box, what, timeout=20):
+    def click_and_wait(self, x, y, box, what, timeout=20, again_after=None):
         """Clicks, then waits until the screen inside box shows the answer
-        (no guessed sleep: a loaded machine may take its time)."""
+        (no guessed sleep: a loaded machine may take its time). With
+        again_after, a click that changed nothing in that many seconds is
+        made once more (for controls whose second press is harmless when the
+        first was lost)."""
         before = self.region(box)
         self.click(x, y)
+        if again_after is not None:
+            try:
+                self.wait_for_change(box, before, what, again_after)
+                return
+            except AssertionError:
+                self.click(x, y)
         self.wait_for_change(box, before, what, timeout)
 
     def drag(self, x0, y0, x1, y1, steps=10):
@@ -188,7 +197,8 @@ class Session:
 
     def receive_programs(self, last_id):
         """MIDI tab, RECEIVE DATA, Programs, a range ending at last_id, START."""
-        self.click_and_wait(527, 34, (430, 349, 100, 20), "the MIDI page")  # MIDI
+        # MIDI; a second press only comes when the page did not open.
+        self.click_and_wait(527, 34, (430, 349, 100, 20), "the MIDI page", again_after=8)
         self.click_and_wait(480, 359, (140, 95, 100, 20), "the receive dialog")  # RECEIVE DATA
         self.click_and_wait(190, 105, (498, 262, 100, 20), "the range panel")  # Programs
         self.click(548, 272)  # "To ID#"
