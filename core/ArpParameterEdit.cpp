@@ -94,7 +94,7 @@ void ArpParameterEdit::keepSetting(MidiCntrState& state, const ArpTarget& target
     }
     // The mode and the step count decide how long a zone's settings are;
     // the zone keeps what the instrument sends back after them.
-    if (field == ArpSettings::mode || field == ArpSettings::stepCount)
+    if (ArpSettings::setsLayout(field))
         return;
     auto& zone = state.deviceModel().multi().zone(target.number);
     auto settings = zone.arpSettings();

@@ -90,6 +90,9 @@ struct ArpSettings
     // Writes one setting into a block the way the instrument keeps it, and
     // one step value; a place outside the block is left alone. False when
     // nothing was written.
+    // The fields that decide how long the settings are (the mode, the step
+    // count): a zone's copy never takes them, only the instrument lays out.
+    static bool setsLayout(Field f) { return f == mode || f == stepCount; }
     static bool write(juce::MemoryBlock& block, Field f, int value);
     static bool writeStep(juce::MemoryBlock& block, Lane lane, int k, int value);
 };

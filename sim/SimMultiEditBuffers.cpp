@@ -329,9 +329,8 @@ bool SimMultiEditBuffers::applyZoneArp(int zone, int a3, int a4, int a5, int val
     const auto current = ArpSettings::read(settings);
     const auto target = ArpTarget::zone(zone);
     using F = ArpSettings::Field;
-    // The mode and the step count lay the zone's block out anew; the
-    // simulator keeps a zone's layout as the multi brought it.
-    const auto keepsLayout = [](F f) { return f != ArpSettings::mode && f != ArpSettings::stepCount; };
+    // The simulator keeps a zone's layout as the multi brought it.
+    const auto keepsLayout = [](F f) { return !ArpSettings::setsLayout(f); };
 
     if (a3 == target.presetAddrA() && a4 == 0 && a5 == target.presetAddrC())
     {
@@ -375,8 +374,8 @@ bool SimMultiEditBuffers::applyZoneArp(int zone, int a3, int a4, int a5, int val
 
 bool SimMultiEditBuffers::applyAddressed(int, int a1, int a2, int a3, int a4, int a5, int value)
 {
-    if (a1 == 5 && (a3 == ArpTarget::zone(a2).addrA() ||
-                    (a3 == ArpTarget::zone(a2).presetAddrA() && a5 == ArpTarget::zone(a2).presetAddrC())))
+    const auto zoneArp = ArpTarget::zone(a2);
+    if (a1 == 5 && (a3 == zoneArp.addrA() || (a3 == zoneArp.presetAddrA() && a5 == zoneArp.presetAddrC())))
     {
         std::lock_guard<std::mutex> l(lock);
         return applyZoneArp(a2, a3, a4, a5, value);
